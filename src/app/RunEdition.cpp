@@ -1,0 +1,35 @@
+#include "app/RunEdition.h"
+
+#include "adaptive/Module1.h"
+#include "app/ScreenSet.h"
+#include "editions/Edition.h"
+#include "platform/QtServices.h"
+
+#include <QApplication>
+
+namespace vanto {
+
+int runEdition(const Edition& edition, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QString::fromLatin1(edition.name));
+    QApplication::setOrganizationName(QStringLiteral("VANTO Practice"));
+
+    QtMessageBoxes boxes;
+    QtClock clock;
+    QtScreenMetrics metrics;
+    QtPrinter printer;
+    QtProgramEnd end;
+    QtTimerEngine timers;
+    Services services{boxes, clock, metrics, printer, end, timers};
+
+    Module1 record;
+    ScreenSet screens(record, edition, services);
+    // The introduction screen is the start-up screen: its load step opens the splash, which
+    // shows it when it ends.
+    screens.load(ScreenId::Form1);
+    return QApplication::exec();
+}
+
+} // namespace vanto

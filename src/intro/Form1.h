@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Program.h"
+#include "platform/CommandButton.h"
+#include "platform/Label.h"
+#include "platform/OptionButton.h"
+#include "platform/Screen.h"
+#include "platform/TextBox.h"
+
+// Form1, the introduction screen and the program's start-up screen. Its load step fixes what the
+// edition decides (settings, score weights, screen width, instruction text), hides the screen
+// and opens the splash, which shows this screen again when it ends. Then the user reads the
+// texts, sets a skill level (the Test Cadentor's pace) and presses Press to Start, or reviews a
+// saved test.
+namespace vanto {
+
+class Form1 final : public Screen {
+public:
+    explicit Form1(Program program);
+
+    void low_Click();
+    void medium_Click();
+    void high_Click();
+    void Command4_Click();
+
+    Label Label1{*this, QStringLiteral("Label1")};
+    CommandButton helpbutt{*this, QStringLiteral("helpbutt")};
+    CommandButton cadentorbutt{*this, QStringLiteral("cadentorbutt")};
+    CommandButton hintsbutt{*this, QStringLiteral("hintsbutt")};
+    CommandButton Command4{*this, QStringLiteral("Command4")};
+    CommandButton Command1{*this, QStringLiteral("Command1")};
+    Label Label3{*this, QStringLiteral("Label3")};
+    OptionButton high{*this, QStringLiteral("high")};
+    OptionButton medium{*this, QStringLiteral("medium")};
+    OptionButton low{*this, QStringLiteral("low")};
+    TextBox Text2{*this, QStringLiteral("Text2"),
+                  TextBoxStyle{.multiLine = true, .verticalScrollBar = true, .border = true, .locked = false}};
+
+protected:
+    void Form_Load() override;
+
+private:
+    void design();
+
+    Program m_program;
+};
+
+} // namespace vanto

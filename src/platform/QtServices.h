@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QElapsedTimer>
+
+// The platform services on Qt, used by the program itself.
+namespace vanto {
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    BoxAnswer ask(const BoxRequest& request) override;
+    void beep() override;
+};
+
+class QtClock final : public Clock {
+public:
+    QtClock();
+    double secondsSinceMidnight() override;
+
+private:
+    double m_startOfRun = 0;
+    QElapsedTimer m_sinceStart;
+};
+
+class QtScreenMetrics final : public ScreenMetrics {
+public:
+    int widthTwips() override;
+};
+
+// Prints to the default printer, or into a PDF file when one is named (tests and previews).
+class QtPrinter final : public Printer {
+public:
+    explicit QtPrinter(QString pdfFile = {}) : m_pdfFile(std::move(pdfFile)) {}
+    std::optional<QString> printImage(const QImage& image) override;
+
+private:
+    QString m_pdfFile;
+};
+
+class QtProgramEnd final : public ProgramEnd {
+public:
+    void endNow() override;
+};
+
+class QtTimerEngine final : public TimerEngine {
+public:
+    std::unique_ptr<TimerHandle> create(std::function<void()> onTick) override;
+};
+
+} // namespace vanto

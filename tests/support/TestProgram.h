@@ -1,0 +1,33 @@
+#pragma once
+
+#include "adaptive/Module1.h"
+#include "app/ScreenSet.h"
+#include "editions/Edition.h"
+#include "support/FakeServices.h"
+
+// A whole program on fake services: the real screens and record of one edition, driven by a test.
+namespace vanto::test {
+
+struct TestProgram {
+    explicit TestProgram(const Edition& edition, int screenWidthTwips = 15360);
+
+    // Program start: the introduction screen's load step, which opens the splash.
+    void start();
+    // Start, then let the splash run out, which shows the introduction screen.
+    void startToIntroduction();
+
+    FakeMessageBoxes boxes;
+    FakeClock clock;
+    FakeScreenMetrics metrics;
+    FakePrinter printer;
+    FakeProgramEnd end;
+    FakeTimerEngine timers;
+    Services services{boxes, clock, metrics, printer, end, timers};
+    Module1 record;
+    ScreenSet screens;
+};
+
+// The edition of that name; fails the test when there is none.
+const Edition& edition(const char* name);
+
+} // namespace vanto::test

@@ -127,10 +127,11 @@ void Control::receiveFirstFocus()
 
 QString installedFaceFor(const QString& designFace)
 {
-    Q_UNUSED(designFace);
-    // Both design faces (a sans serif bitmap face and its outline sibling) have the metrics of
-    // Liberation Sans closely enough for the designed boxes.
-    return QStringLiteral("Liberation Sans");
+    // Arial has the metrics of Liberation Sans; the narrower bitmap sans serif of the screens'
+    // design those of Liberation Sans Narrow, so that designed captions fit their boxes.
+    if (designFace == QLatin1StringView("Arial"))
+        return QStringLiteral("Liberation Sans");
+    return QStringLiteral("Liberation Sans Narrow");
 }
 
 } // namespace vanto

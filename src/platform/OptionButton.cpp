@@ -27,6 +27,7 @@ OptionButton::OptionButton(Screen& screen, const QString& name, int group)
 {
     radio()->setAutoExclusive(false);
     radio()->setAutoFillBackground(true);
+    radio()->setBackgroundRole(QPalette::Window);
     QObject::connect(radio(), &QRadioButton::clicked, radio(), [this] { select(); });
     setBackColor(kSystemButtonFace);
     setForeColor(kSystemWindowText);

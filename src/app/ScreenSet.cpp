@@ -5,8 +5,9 @@
 
 namespace vanto {
 
-ScreenSet::ScreenSet(Module1& record, const Edition& edition, Services& services)
-    : m_program{record, edition, services, *this}
+ScreenSet::ScreenSet(Module1& record, const Edition& edition, Services& services, Bank bank)
+    : m_bank(std::move(bank))
+    , m_program{record, edition, services, *this, m_bank}
 {
 }
 

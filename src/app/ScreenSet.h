@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adaptive/QuestionBankFill.h"
 #include "app/Program.h"
 #include "platform/Navigator.h"
 
@@ -15,7 +16,7 @@ class Screen;
 
 class ScreenSet final : public Navigator {
 public:
-    ScreenSet(Module1& record, const Edition& edition, Services& services);
+    ScreenSet(Module1& record, const Edition& edition, Services& services, Bank bank = {});
     ~ScreenSet() override;
 
     void load(ScreenId screen) override;
@@ -27,10 +28,12 @@ public:
     frmSplash& splash();
     // The screen if it has been created, else nullptr.
     Screen* existing(ScreenId screen) const;
+    QuestionBankFill& bank() { return m_bank; }
 
 private:
     Screen* get(ScreenId screen);
 
+    QuestionBankFill m_bank;
     Program m_program;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<frmSplash> m_splash;

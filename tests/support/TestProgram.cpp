@@ -4,7 +4,8 @@
 
 namespace vanto::test {
 
-TestProgram::TestProgram(const Edition& edition, int screenWidthTwips) : screens(record, edition, services)
+TestProgram::TestProgram(const Edition& edition, int screenWidthTwips, Bank bank)
+    : screens(record, edition, services, std::move(bank))
 {
     metrics.width = screenWidthTwips;
 }

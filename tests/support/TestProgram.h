@@ -9,7 +9,7 @@
 namespace vanto::test {
 
 struct TestProgram {
-    explicit TestProgram(const Edition& edition, int screenWidthTwips = 15360);
+    explicit TestProgram(const Edition& edition, int screenWidthTwips = 15360, Bank bank = {});
 
     // Program start: the introduction screen's load step, which opens the splash.
     void start();

@@ -7,13 +7,11 @@ namespace {
 const QString kLineMark = QStringLiteral("{L}");
 const QString kParagraphMark = QStringLiteral("{P}");
 
-bool isBlank(QChar c)
-{
+bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-QString foldLineEnds(const QString& source)
-{
+QString foldLineEnds(const QString& source) {
     QString text = source;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     while (!text.isEmpty() && (isBlank(text.back()) || text.back() == u'\n'))
@@ -38,8 +36,7 @@ QString foldLineEnds(const QString& source)
 
 } // namespace
 
-QString compose(const ComposedText& text, const QString& lineBreak, const QString& paragraphBreak)
-{
+QString compose(const ComposedText& text, const QString& lineBreak, const QString& paragraphBreak) {
     QString joined;
     for (const Segment& segment : text) {
         switch (segment.kind) {
@@ -57,8 +54,7 @@ QString compose(const ComposedText& text, const QString& lineBreak, const QStrin
     return joined;
 }
 
-ComposedText parseBankText(const QString& source)
-{
+ComposedText parseBankText(const QString& source) {
     const QString text = foldLineEnds(source);
     ComposedText segments;
     qsizetype start = 0;

@@ -18,8 +18,7 @@
 // passage group; index 0 exists but only paceSchedule and elapsedAtAnswer are read there.
 namespace vanto {
 
-template <typename T, int Last>
-using Table = std::array<T, Last + 1>;
+template <typename T, int Last> using Table = std::array<T, Last + 1>;
 
 using MaybeInt = std::optional<int>;
 using MaybeTenths = std::optional<Tenths>;
@@ -106,8 +105,7 @@ struct Module1 {
 };
 
 // Empty counts as 0.
-inline int orZero(const MaybeInt& value)
-{
+inline int orZero(const MaybeInt& value) {
     return value.value_or(0);
 }
 

@@ -4,10 +4,10 @@
 
 namespace vanto {
 
-QuestionBankFill::QuestionBankFill(Bank bank) : m_bank(std::move(bank)) {}
+QuestionBankFill::QuestionBankFill(Bank bank)
+    : m_bank(std::move(bank)) {}
 
-void QuestionBankFill::fillQuestionBank(Module1& record)
-{
+void QuestionBankFill::fillQuestionBank(Module1& record) {
     if (m_lastSeparators && m_lastSeparators->first == record.lineBreak &&
         m_lastSeparators->second == record.paragraphBreak)
         return;

@@ -1,5 +1,6 @@
 #include "app/RunEdition.h"
 
+#include "adaptive/EmbeddedBank.h"
 #include "adaptive/Module1.h"
 #include "app/ScreenSet.h"
 #include "editions/Edition.h"
@@ -9,8 +10,7 @@
 
 namespace vanto {
 
-int runEdition(const Edition& edition, int argc, char** argv)
-{
+int runEdition(const Edition& edition, int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QString::fromLatin1(edition.name));
@@ -25,7 +25,7 @@ int runEdition(const Edition& edition, int argc, char** argv)
     Services services{boxes, clock, metrics, printer, end, timers};
 
     Module1 record;
-    ScreenSet screens(record, edition, services);
+    ScreenSet screens(record, edition, services, loadEmbeddedBank(edition));
     // The introduction screen is the start-up screen: its load step opens the splash, which
     // shows it when it ends.
     screens.load(ScreenId::Form1);

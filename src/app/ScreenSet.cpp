@@ -7,28 +7,23 @@ namespace vanto {
 
 ScreenSet::ScreenSet(Module1& record, const Edition& edition, Services& services, Bank bank)
     : m_bank(std::move(bank))
-    , m_program{record, edition, services, *this, m_bank}
-{
-}
+    , m_program{record, edition, services, *this, m_bank} {}
 
 ScreenSet::~ScreenSet() = default;
 
-Form1& ScreenSet::form1()
-{
+Form1& ScreenSet::form1() {
     if (!m_form1)
         m_form1 = std::make_unique<Form1>(m_program);
     return *m_form1;
 }
 
-frmSplash& ScreenSet::splash()
-{
+frmSplash& ScreenSet::splash() {
     if (!m_splash)
         m_splash = std::make_unique<frmSplash>(m_program);
     return *m_splash;
 }
 
-Screen* ScreenSet::get(ScreenId screen)
-{
+Screen* ScreenSet::get(ScreenId screen) {
     switch (screen) {
     case ScreenId::Form1:
         return &form1();
@@ -39,8 +34,7 @@ Screen* ScreenSet::get(ScreenId screen)
     }
 }
 
-Screen* ScreenSet::existing(ScreenId screen) const
-{
+Screen* ScreenSet::existing(ScreenId screen) const {
     switch (screen) {
     case ScreenId::Form1:
         return m_form1.get();
@@ -51,26 +45,22 @@ Screen* ScreenSet::existing(ScreenId screen) const
     }
 }
 
-void ScreenSet::load(ScreenId screen)
-{
+void ScreenSet::load(ScreenId screen) {
     if (Screen* s = get(screen))
         s->load();
 }
 
-void ScreenSet::show(ScreenId screen)
-{
+void ScreenSet::show(ScreenId screen) {
     if (Screen* s = get(screen))
         s->show();
 }
 
-void ScreenSet::hide(ScreenId screen)
-{
+void ScreenSet::hide(ScreenId screen) {
     if (Screen* s = existing(screen))
         s->hide();
 }
 
-void ScreenSet::unload(ScreenId screen)
-{
+void ScreenSet::unload(ScreenId screen) {
     if (Screen* s = existing(screen))
         s->unload();
 }

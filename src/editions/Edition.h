@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editions/BankShape.h"
+
 #include <QString>
 
 #include <span>
@@ -15,6 +17,12 @@ inline constexpr int kQurMath = 2;
 inline constexpr int kQurVerbal = 3;
 inline constexpr int kQurAnalytical = 4;
 } // namespace section
+
+// The section length in questions, which is also the question-id stride of one difficulty level.
+constexpr int questionsPerLevelOf(int sectionKind) {
+    constexpr int lengths[] = {37, 41, 28, 30, 35};
+    return sectionKind >= 0 && sectionKind <= section::kQurAnalytical ? lengths[sectionKind] : 0;
+}
 
 enum class SkillOption { Low, Medium, High };
 
@@ -47,6 +55,9 @@ struct Edition {
     bool blackStartHint = false;
     // The pace figure's tool tip in its short form.
     bool shortPaceToolTip = false;
+
+    // What the edition's question bank must hold.
+    BankShape bankShape;
 };
 
 // The eight deliverables.

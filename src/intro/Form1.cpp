@@ -2,12 +2,14 @@
 
 #include "adaptive/Module1.h"
 #include "editions/Edition.h"
+#include "intro/IntroductionTexts.h"
 #include "intro/ScoreWeights.h"
 #include "intro/SkillLevel.h"
 #include "intro/StartupTexts.h"
 #include "platform/Navigator.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
+#include "platform/Units.h"
 
 namespace vanto {
 
@@ -66,6 +68,35 @@ void Form1::Command4_Click()
     m_program.record.running = 1;
     hide();
     m_program.screens.show(ScreenId::Form2);
+}
+
+} // namespace vanto
+
+namespace vanto {
+
+void Form1::helpbutt_Click()
+{
+    const Module1& m = m_program.record;
+    showText(instructionsText(m.sectionKind, m_program.edition, m.paragraphBreak), helpbutt);
+}
+
+void Form1::cadentorbutt_Click()
+{
+    const Module1& m = m_program.record;
+    showText(aboutCadentorText(m.sectionKind, m.paragraphBreak), cadentorbutt);
+}
+
+void Form1::hintsbutt_Click()
+{
+    showText(howToBuyText(m_program.edition, m_program.record.paragraphBreak), hintsbutt);
+}
+
+// The text buttons show their text and mark the chosen button light yellow.
+void Form1::showText(const QString& text, CommandButton& chosen)
+{
+    Text2.setText(text);
+    for (CommandButton* button : {&hintsbutt, &helpbutt, &cadentorbutt})
+        button->setBackColor(button == &chosen ? colors::kLightYellow : kSystemButtonFace);
 }
 
 } // namespace vanto

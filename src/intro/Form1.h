@@ -22,6 +22,9 @@ public:
     void medium_Click();
     void high_Click();
     void Command4_Click();
+    void helpbutt_Click();
+    void cadentorbutt_Click();
+    void hintsbutt_Click();
 
     Label Label1{*this, QStringLiteral("Label1")};
     CommandButton helpbutt{*this, QStringLiteral("helpbutt")};
@@ -41,6 +44,7 @@ protected:
 
 private:
     void design();
+    void showText(const QString& text, CommandButton& chosen);
 
     Program m_program;
 };

@@ -91,6 +91,9 @@ void Form1::design()
     medium.onClick([this] { medium_Click(); });
     high.onClick([this] { high_Click(); });
     Command4.onClick([this] { Command4_Click(); });
+    helpbutt.onClick([this] { helpbutt_Click(); });
+    cadentorbutt.onClick([this] { cadentorbutt_Click(); });
+    hintsbutt.onClick([this] { hintsbutt_Click(); });
 }
 
 } // namespace vanto

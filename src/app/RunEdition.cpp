@@ -7,6 +7,7 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 namespace vanto {
 
@@ -22,7 +23,8 @@ int runEdition(const Edition& edition, int argc, char** argv) {
     QtPrinter printer;
     QtProgramEnd end;
     QtTimerEngine timers;
-    Services services{boxes, clock, metrics, printer, end, timers};
+    Services services{boxes, clock, metrics, printer, end, timers,
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 
     Module1 record;
     ScreenSet screens(record, edition, services, loadEmbeddedBank(edition));

@@ -85,6 +85,8 @@ struct Services {
     Printer& printer;
     ProgramEnd& end;
     TimerEngine& timers;
+    // The user's data folder, where the saved test lives.
+    QString dataFolder;
 };
 
 } // namespace vanto

@@ -5,6 +5,8 @@
 #include "editions/Edition.h"
 #include "support/FakeServices.h"
 
+#include <QTemporaryDir>
+
 // A whole program on fake services: the real screens and record of one edition, driven by a test.
 namespace vanto::test {
 
@@ -22,7 +24,9 @@ struct TestProgram {
     FakePrinter printer;
     FakeProgramEnd end;
     FakeTimerEngine timers;
-    Services services{boxes, clock, metrics, printer, end, timers};
+    // Each program keeps its saved tests in a folder of its own, removed with it.
+    QTemporaryDir dataFolder;
+    Services services{boxes, clock, metrics, printer, end, timers, dataFolder.path()};
     Module1 record;
     ScreenSet screens;
 };

@@ -1,5 +1,6 @@
 #include "app/ScreenSet.h"
 
+#include "answers/Form4.h"
 #include "intro/Form1.h"
 #include "intro/frmSplash.h"
 
@@ -11,38 +12,40 @@ ScreenSet::ScreenSet(Module1& record, const Edition& edition, Services& services
 
 ScreenSet::~ScreenSet() = default;
 
-Form1& ScreenSet::form1() {
-    if (!m_form1)
-        m_form1 = std::make_unique<Form1>(m_program);
-    return *m_form1;
-}
-
-frmSplash& ScreenSet::splash() {
-    if (!m_splash)
-        m_splash = std::make_unique<frmSplash>(m_program);
-    return *m_splash;
-}
-
-Screen* ScreenSet::get(ScreenId screen) {
+std::unique_ptr<Screen> ScreenSet::create(ScreenId screen) {
     switch (screen) {
     case ScreenId::Form1:
-        return &form1();
+        return std::make_unique<Form1>(m_program);
     case ScreenId::Splash:
-        return &splash();
-    default:
-        return nullptr; // not part of this build yet
-    }
-}
-
-Screen* ScreenSet::existing(ScreenId screen) const {
-    switch (screen) {
-    case ScreenId::Form1:
-        return m_form1.get();
-    case ScreenId::Splash:
-        return m_splash.get();
+        return std::make_unique<frmSplash>(m_program);
+    case ScreenId::Form4:
+        return std::make_unique<Form4>(m_program);
     default:
         return nullptr;
     }
+}
+
+Screen* ScreenSet::get(ScreenId screen) {
+    auto& slot = m_screens[static_cast<std::size_t>(screen)];
+    if (!slot)
+        slot = create(screen);
+    return slot.get();
+}
+
+Screen* ScreenSet::existing(ScreenId screen) const {
+    return m_screens[static_cast<std::size_t>(screen)].get();
+}
+
+Form1& ScreenSet::form1() {
+    return static_cast<Form1&>(*get(ScreenId::Form1));
+}
+
+frmSplash& ScreenSet::splash() {
+    return static_cast<frmSplash&>(*get(ScreenId::Splash));
+}
+
+Form4& ScreenSet::form4() {
+    return static_cast<Form4&>(*get(ScreenId::Form4));
 }
 
 void ScreenSet::load(ScreenId screen) {

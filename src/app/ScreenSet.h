@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "platform/Navigator.h"
 
+#include <array>
 #include <memory>
 
 // The program's screens, each created at its first use. The program and the tests drive the same
@@ -11,6 +12,7 @@
 namespace vanto {
 
 class Form1;
+class Form4;
 class frmSplash;
 class Screen;
 
@@ -26,17 +28,19 @@ public:
 
     Form1& form1();
     frmSplash& splash();
+    Form4& form4();
     // The screen if it has been created, else nullptr.
     Screen* existing(ScreenId screen) const;
     QuestionBankFill& bank() { return m_bank; }
 
 private:
+    // The screen, created at its first use; nullptr for a screen this build does not have.
     Screen* get(ScreenId screen);
+    std::unique_ptr<Screen> create(ScreenId screen);
 
     QuestionBankFill m_bank;
     Program m_program;
-    std::unique_ptr<Form1> m_form1;
-    std::unique_ptr<frmSplash> m_splash;
+    std::array<std::unique_ptr<Screen>, 5> m_screens;
 };
 
 } // namespace vanto

@@ -27,3 +27,18 @@ struct BankShape {
 };
 
 } // namespace vanto
+
+namespace vanto {
+
+// Whether the shape fills the question id, for a section of the given length.
+inline bool fillsQuestionId(const BankShape& shape, int questionsPerLevel, int id)
+{
+    for (const auto& run : shape.filled) {
+        const int position = id - run.level * questionsPerLevel;
+        if (position >= run.first && position <= run.last)
+            return true;
+    }
+    return false;
+}
+
+} // namespace vanto

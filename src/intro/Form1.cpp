@@ -1,6 +1,8 @@
 #include "intro/Form1.h"
 
 #include "adaptive/Module1.h"
+#include "adaptive/QuestionBankFill.h"
+#include "answers/SavedTestFile.h"
 #include "editions/Edition.h"
 #include "intro/IntroductionTexts.h"
 #include "intro/ScoreWeights.h"
@@ -11,6 +13,8 @@
 #include "platform/Services.h"
 #include "platform/Units.h"
 
+#include <QFile>
+
 namespace vanto {
 
 namespace {
@@ -19,13 +23,13 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-Form1::Form1(Program program) : Screen(QStringLiteral("Form1")), m_program(program)
-{
+Form1::Form1(Program program)
+    : Screen(QStringLiteral("Form1"))
+    , m_program(program) {
     design();
 }
 
-void Form1::Form_Load()
-{
+void Form1::Form_Load() {
     Module1& m = m_program.record;
     const Edition& edition = m_program.edition;
 
@@ -48,23 +52,19 @@ void Form1::Form_Load()
         Text2.setText(shortQurStartupText(m.paragraphBreak));
 }
 
-void Form1::low_Click()
-{
+void Form1::low_Click() {
     applySkillLevel(m_program.record, SkillOption::Low);
 }
 
-void Form1::medium_Click()
-{
+void Form1::medium_Click() {
     applySkillLevel(m_program.record, SkillOption::Medium);
 }
 
-void Form1::high_Click()
-{
+void Form1::high_Click() {
     applySkillLevel(m_program.record, SkillOption::High);
 }
 
-void Form1::Command4_Click()
-{
+void Form1::Command4_Click() {
     m_program.record.running = 1;
     hide();
     m_program.screens.show(ScreenId::Form2);
@@ -74,29 +74,67 @@ void Form1::Command4_Click()
 
 namespace vanto {
 
-void Form1::helpbutt_Click()
-{
+void Form1::helpbutt_Click() {
     const Module1& m = m_program.record;
     showText(instructionsText(m.sectionKind, m_program.edition, m.paragraphBreak), helpbutt);
 }
 
-void Form1::cadentorbutt_Click()
-{
+void Form1::cadentorbutt_Click() {
     const Module1& m = m_program.record;
     showText(aboutCadentorText(m.sectionKind, m.paragraphBreak), cadentorbutt);
 }
 
-void Form1::hintsbutt_Click()
-{
+void Form1::hintsbutt_Click() {
     showText(howToBuyText(m_program.edition, m_program.record.paragraphBreak), hintsbutt);
 }
 
 // The text buttons show their text and mark the chosen button light yellow.
-void Form1::showText(const QString& text, CommandButton& chosen)
-{
+void Form1::showText(const QString& text, CommandButton& chosen) {
     Text2.setText(text);
     for (CommandButton* button : {&hintsbutt, &helpbutt, &cadentorbutt})
         button->setBackColor(button == &chosen ? colors::kLightYellow : kSystemButtonFace);
+}
+
+} // namespace vanto
+
+namespace vanto {
+
+// Review Prior Test: reads the edition's saved test back into the record, rebuilds the question
+// bank and opens the answer page. A file that is missing or damaged changes nothing.
+void Form1::Command1_Click() {
+    MessageBoxes& boxes = m_program.services.boxes;
+    if (!confirm(boxes,
+                 QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"),
+                 QStringLiteral("Continue?")))
+        return;
+    const QString title = QStringLiteral("Review Prior Test");
+    QFile file(savedTestPath(m_program.services.dataFolder, m_program.edition));
+    if (!file.exists()) {
+        inform(boxes, QStringLiteral("No saved test was found for this test."), title);
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        inform(boxes, QStringLiteral("The saved test could not be opened: %1").arg(file.errorString()),
+               title);
+        return;
+    }
+    Module1& m = m_program.record;
+    const int questions = questionsPerLevelOf(m.sectionKind);
+    const BankShape& shape = m_program.edition.bankShape;
+    const auto read = readSavedTest(file.readAll(), {questions, [&shape, questions](int id) {
+                                                         return fillsQuestionId(shape, questions, id);
+                                                     }});
+    if (const auto* damage = std::get_if<QString>(&read)) {
+        inform(boxes, QStringLiteral("The saved test is damaged and was not opened (%1).").arg(*damage),
+               title);
+        return;
+    }
+    m.paragraphBreak = kCrLf;
+    m.lineBreak = kCrLf;
+    applySavedTest(std::get<SavedTest>(read), m);
+    m_program.bank.fillQuestionBank(m);
+    hide();
+    m_program.screens.show(ScreenId::Form3);
 }
 
 } // namespace vanto

@@ -25,6 +25,7 @@ public:
     void helpbutt_Click();
     void cadentorbutt_Click();
     void hintsbutt_Click();
+    void Command1_Click();
 
     Label Label1{*this, QStringLiteral("Label1")};
     CommandButton helpbutt{*this, QStringLiteral("helpbutt")};

@@ -94,6 +94,7 @@ void Form1::design()
     helpbutt.onClick([this] { helpbutt_Click(); });
     cadentorbutt.onClick([this] { cadentorbutt_Click(); });
     hintsbutt.onClick([this] { hintsbutt_Click(); });
+    Command1.onClick([this] { Command1_Click(); });
 }
 
 } // namespace vanto

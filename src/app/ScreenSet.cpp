@@ -1,5 +1,6 @@
 #include "app/ScreenSet.h"
 
+#include "answers/Form3.h"
 #include "intro/Form1.h"
 #include "intro/frmSplash.h"
 
@@ -27,6 +28,13 @@ frmSplash& ScreenSet::splash()
     return *m_splash;
 }
 
+Form3& ScreenSet::form3()
+{
+    if (!m_form3)
+        m_form3 = std::make_unique<Form3>(m_program);
+    return *m_form3;
+}
+
 Screen* ScreenSet::get(ScreenId screen)
 {
     switch (screen) {
@@ -34,6 +42,8 @@ Screen* ScreenSet::get(ScreenId screen)
         return &form1();
     case ScreenId::Splash:
         return &splash();
+    case ScreenId::Form3:
+        return &form3();
     default:
         return nullptr; // not part of this build yet
     }
@@ -46,6 +56,8 @@ Screen* ScreenSet::existing(ScreenId screen) const
         return m_form1.get();
     case ScreenId::Splash:
         return m_splash.get();
+    case ScreenId::Form3:
+        return m_form3.get();
     default:
         return nullptr;
     }

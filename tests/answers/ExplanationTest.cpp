@@ -1,6 +1,9 @@
 #include "FinishedSection.h"
 
+#include "answers/ExplanationText.h"
 #include "platform/Units.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +212,36 @@ TEST(Explanations, FigureMovesOnlyTopAndHeightOnANarrowScreen) {
     EXPECT_TRUE(page.test1q9pic.visible());
     EXPECT_EQ(page.expq.top(), 1740);
     EXPECT_EQ(page.Text2.top(), 240);
+}
+
+TEST(ExplanationComposition, EachLeadFormUsesItsSeparators) {
+    // Distinct marks for the two separators, which the answer page always sets to CR LF alike.
+    auto m = std::make_unique<Module1>();
+    m->sectionKind = 1;
+    m->lineBreak = QStringLiteral("<L>");
+    m->paragraphBreak = QStringLiteral("<P>");
+    for (int group : {2, 12})
+        m->passage[group] = QStringLiteral("Passage %1").arg(group);
+    for (int row : {2, 3, 4, 12, 13, 14})
+        m->answerLetter[row] = QStringLiteral("B");
+    const QString bare = QStringLiteral("<P><P>A) <P><P>B) <P><P>C) <P><P>D) <P><P>E) <P><P>");
+    const struct {
+        int row;
+        const char* text;
+    } cases[] = {
+        {2, "Question # 2, your answer = B<L>Passage 2<P>"},
+        {3, "Question # 3, your answer = B<P>Passage 2<P><P>"},
+        {4, "Question # 4, your answer = B<P>Passage 2<P><P><P>"},
+        {12, "Passage 12<P>Question # 12, your answer = B<P><P>"},
+        {13, "Passage 12<P>Question # 13, your answer = B<P>"},
+        {14, "Passage 12<P>Question # 14<P>"},
+    };
+    for (const auto& c : cases) {
+        QString expected = QString::fromLatin1(c.text) + bare;
+        if (c.row == 12)
+            expected.replace(QStringLiteral("A) "), QStringLiteral("A)  "));
+        EXPECT_EQ(explanationText(*m, c.row), expected) << c.row;
+    }
 }
 
 } // namespace

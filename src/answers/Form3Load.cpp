@@ -7,6 +7,9 @@
 #include "platform/Services.h"
 #include "platform/Units.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vanto {
 
 namespace {
@@ -24,7 +27,8 @@ constexpr int kLastRowShown[] = {37, 41, 28, 30, 35};
 constexpr int kLastCommonRow = 37;
 
 int lastRowShown(int sectionKind) {
-    return sectionKind >= 0 && sectionKind < 5 ? kLastRowShown[sectionKind] : kResultRows;
+    const bool known = sectionKind >= 0 && sectionKind < static_cast<int>(std::size(kLastRowShown));
+    return known ? kLastRowShown[sectionKind] : kResultRows;
 }
 
 int lastRowWritten(int sectionKind) {

@@ -26,11 +26,14 @@ template <std::size_t Size> constexpr bool holds(const std::array<int, Size>& po
 
 // Every position belongs to exactly one question type.
 constexpr bool typesCoverEachPositionOnce() {
-    for (int position = 1; position <= kLastPosition; ++position)
-        if (static_cast<int>(holds(kReasoning, position)) + static_cast<int>(holds(kReadingComp, position)) +
-                static_cast<int>(holds(kGrammar, position)) !=
-            1)
+    for (int position = 1; position <= kLastPosition; ++position) {
+        int types = 0;
+        for (bool held :
+             {holds(kReasoning, position), holds(kReadingComp, position), holds(kGrammar, position)})
+            types += held ? 1 : 0;
+        if (types != 1)
             return false;
+    }
     return true;
 }
 static_assert(typesCoverEachPositionOnce());

@@ -174,7 +174,7 @@ TEST(ResultsTable, RowsShownBySectionKind) {
     }
 }
 
-TEST(ResultsTable, TheSecondExamsMathSectionLeavesPositionsPastItsLengthUnjudged) {
+TEST(ResultsTable, JudgingFollowsTheSectionKindNotTheRowsShown) {
     // A record reaching past the section's 28 positions (as a damaged saved file could): rows
     // 29-37 are still written, but neither marked nor counted.
     FinishedSection section(dormantEdition(2));
@@ -207,7 +207,7 @@ TEST(ResultsTable, QuestionWithoutARightChoiceGivesNoLetterAndMarksTheAnswer) {
     EXPECT_EQ(page.ans(7).foreColor(), colors::kRed);
 }
 
-TEST(ResultsTable, NarrowScreensWidenTheTextAreasFont) {
+TEST(ResultsTable, NarrowScreensNarrowTheTextAreasAndEnlargeTheirText) {
     const struct {
         int width;
         int areaWidth;

@@ -1,5 +1,6 @@
 #include "app/ScreenSet.h"
 
+#include "answers/Form3.h"
 #include "answers/Form4.h"
 #include "intro/Form1.h"
 #include "intro/frmSplash.h"
@@ -18,6 +19,8 @@ std::unique_ptr<Screen> ScreenSet::create(ScreenId screen) {
         return std::make_unique<Form1>(m_program);
     case ScreenId::Splash:
         return std::make_unique<frmSplash>(m_program);
+    case ScreenId::Form3:
+        return std::make_unique<Form3>(m_program);
     case ScreenId::Form4:
         return std::make_unique<Form4>(m_program);
     default:
@@ -42,6 +45,11 @@ Form1& ScreenSet::form1() {
 
 frmSplash& ScreenSet::splash() {
     return static_cast<frmSplash&>(*get(ScreenId::Splash));
+}
+
+Form3& ScreenSet::form3()
+{
+    return static_cast<Form3&>(*get(ScreenId::Form3));
 }
 
 Form4& ScreenSet::form4() {

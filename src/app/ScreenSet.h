@@ -12,6 +12,7 @@
 namespace vanto {
 
 class Form1;
+class Form3;
 class Form4;
 class frmSplash;
 class Screen;
@@ -28,6 +29,7 @@ public:
 
     Form1& form1();
     frmSplash& splash();
+    Form3& form3();
     Form4& form4();
     // The screen if it has been created, else nullptr.
     Screen* existing(ScreenId screen) const;

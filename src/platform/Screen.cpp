@@ -157,10 +157,12 @@ void Screen::giveFirstFocus()
 
 void Screen::setStackingOrder(const std::vector<Control*>& topFirst)
 {
-    // Surface drawings first, at the bottom, then the windowed controls from the bottom up.
-    for (Control* control : m_controls)
-        if (dynamic_cast<Label*>(control) || dynamic_cast<Shape*>(control) || dynamic_cast<Line*>(control))
-            control->widget()->lower();
+    // Surface drawings first, at the bottom, then the windowed controls from the bottom up. The
+    // drawings keep their order of creation among themselves: a later one lies over an earlier
+    // one, so they are lowered from the last to the first.
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
+        if (dynamic_cast<Label*>(*it) || dynamic_cast<Shape*>(*it) || dynamic_cast<Line*>(*it))
+            (*it)->widget()->lower();
     for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it)
         (*it)->widget()->raise();
 }

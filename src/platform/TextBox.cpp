@@ -21,7 +21,9 @@ QWidget* makeEditor(QWidget* parent, const TextBoxStyle& style)
         auto* edit = new QLineEdit(parent);
         edit->setFrame(style.border);
         edit->setTextMargins(0, 0, 0, 0);
-        edit->setAlignment(horizontal | Qt::AlignVCenter);
+        // The line stands at the top of the box, as in a multi-line box; a box taller than its
+        // line keeps the room below it empty.
+        edit->setAlignment(horizontal | Qt::AlignTop);
         edit->setReadOnly(style.locked);
         return edit;
     }

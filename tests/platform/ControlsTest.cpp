@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,43 @@ TEST(Controls, EnterPressesTheDefaultButtonFromAnyControl)
     screen.go.setVisible(false);
     QApplication::sendEvent(screen.box.widget(), &enter);
     EXPECT_EQ(screen.presses, 1);
+}
+
+TEST(Controls, OverlappingLabelsLieInTheirOrderOfCreationBeneathTheBoxes)
+{
+    SampleScreen screen;
+    Label earlier(screen, QStringLiteral("earlier"));
+    Label later(screen, QStringLiteral("later"));
+    earlier.setPlace(0, 0, 600, 600);
+    later.setPlace(0, 300, 600, 600);
+    screen.box.setPlace(0, 0, 300, 300);
+    screen.setStackingOrder({&screen.box});
+    const QObjectList& order = screen.widget().children(); // bottom first
+    EXPECT_LT(order.indexOf(earlier.widget()), order.indexOf(later.widget()));
+    EXPECT_LT(order.indexOf(later.widget()), order.indexOf(screen.box.widget()));
+    EXPECT_LT(order.indexOf(screen.caption.widget()), order.indexOf(earlier.widget()));
+}
+
+TEST(Controls, ACaptionWiderThanItsButtonWrapsAtBlanks)
+{
+    SampleScreen screen;
+    const QString caption = QStringLiteral("How to use this page");
+    screen.go.setCaption(caption);
+    screen.go.setPlace(0, 0, 975, 975);
+    screen.go.setFontBold(true);
+    screen.show(); // a hidden button learns its new size when it is shown
+    const auto* button = qobject_cast<QPushButton*>(screen.go.widget());
+    const QStringList lines = button->text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), caption) << "no word lost or split";
+    EXPECT_EQ(screen.go.caption(), caption);
+    for (const QString& line : lines)
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(line), button->width()) << line.toStdString();
+
+    screen.go.setWidth(3000);
+    EXPECT_EQ(button->text(), caption) << "one line when it fits";
+    screen.go.setCaption(QStringLiteral("Fish & Chips"));
+    EXPECT_EQ(button->text(), QStringLiteral("Fish && Chips")) << "an ampersand is shown, not a shortcut";
 }
 
 } // namespace

@@ -26,7 +26,8 @@
 //
 // The files of this class, one concern each: Form3Design.cpp (controls and places),
 // Form3Load.cpp (the load step and the results table), Form3Score.cpp (section score),
-// Form3ColumnHelp.cpp (the help toggle), Form3Explanations.cpp (the explanation buttons).
+// Form3ColumnHelp.cpp (the help toggle), Form3Explanations.cpp (the explanation buttons),
+// Form3Commands.cpp (saving, printing and quitting).
 namespace vanto {
 
 inline constexpr int kResultRows = 41;
@@ -36,6 +37,9 @@ public:
     explicit Form3(Program program);
 
     void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
     // The click of exp1 to exp41: one handler for every row.
     void expClick(int row);
 

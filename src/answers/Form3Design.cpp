@@ -172,6 +172,9 @@ void Form3::design() {
     setStackingOrder(stacking);
 
     Command2.onClick([this] { Command2_Click(); });
+    Command3.onClick([this] { Command3_Click(); });
+    Command4.onClick([this] { Command4_Click(); });
+    Command5.onClick([this] { Command5_Click(); });
 }
 
 void Form3::createRows() {

@@ -1,0 +1,90 @@
+#include "answers/Form4.h"
+#include "answers/SavedTestFile.h"
+#include "FinishedSection.h"
+#include "platform/Units.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace vanto::test {
+namespace {
+
+TEST(SaveTest, WritesTheSectionAndMarksTheButton)
+{
+    FinishedSection section(edition("vanto4mx"));
+    section.answerAll({3, 7});
+    Form3& page = section.open();
+    page.Command3.click();
+    EXPECT_EQ(page.Command3.caption(), QStringLiteral("Test Saved"));
+    EXPECT_EQ(page.Command3.backColor(), colors::kLightYellow);
+    QFile file(savedTestPath(section.program.dataFolder.path(), edition("vanto4mx")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), writeSavedTest(savedTestOf(section.m)));
+
+    page.Command3.click(); // a second save writes the same file again
+    EXPECT_EQ(page.Command3.caption(), QStringLiteral("Test Saved"));
+}
+
+TEST(SaveTest, AFailedSaveSaysWhyAndKeepsTheButton)
+{
+    FinishedSection section(edition("vanto4v"));
+    section.answerAll();
+    Form3& page = section.open();
+    // A file where the saved test should go: it cannot be replaced by a file in a folder below it.
+    const QString blocked = section.program.dataFolder.filePath(QStringLiteral("blocked"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    section.program.services.dataFolder = blocked;
+    section.program.boxes.answerNext(BoxAnswer::Ok);
+    page.Command3.click();
+    ASSERT_EQ(section.program.boxes.shown.size(), 1u);
+    EXPECT_TRUE(section.program.boxes.texts()[0].startsWith(QStringLiteral("The test could not be saved.")));
+    EXPECT_EQ(page.Command3.caption(), QStringLiteral("Save Test"));
+    EXPECT_EQ(page.Command3.backColor(), kSystemButtonFace);
+}
+
+TEST(PrintTextArea, HandsOnTheColumnHelpWhileItIsOpenElseTheTextArea)
+{
+    FinishedSection section(edition("vanto4mx"));
+    section.answerAll();
+    Form3& page = section.open();
+    page.Command4.click();
+    EXPECT_EQ(section.m.printText, page.Text2.text()) << "the page opens with the column help";
+    EXPECT_TRUE(section.program.screens.form4().shown());
+    EXPECT_TRUE(page.shown()) << "the answer page stays beneath the print screen";
+    section.program.screens.form4().Command2.click();
+
+    page.Command2.click(); // closes the help without an explanation shown
+    page.Command4.click();
+    EXPECT_EQ(section.m.printText, QStringLiteral("Press \"How to use this page\" for column explanations.\r\n"));
+    section.program.screens.form4().Command2.click();
+
+    page.exp(5).click();
+    page.Command4.click();
+    EXPECT_EQ(section.m.printText, page.expq.text());
+    EXPECT_TRUE(section.m.printText.startsWith(QStringLiteral("Question # 5, your answer = ")));
+    section.program.screens.form4().Command1.click();
+    ASSERT_EQ(section.program.printer.printed.size(), 1u);
+    EXPECT_TRUE(page.shown());
+}
+
+TEST(PrintScreen, PrintsTheAnswerPageAsDisplayedOrSaysWhyNot)
+{
+    FinishedSection section(edition("vanto2v"));
+    section.answerAll();
+    Form3& page = section.open();
+    page.Command5.click();
+    ASSERT_EQ(section.program.printer.printed.size(), 1u);
+    EXPECT_EQ(section.program.printer.printed[0].size(), page.image().size());
+
+    section.program.printer.failure = QStringLiteral("No printer is available.");
+    section.program.boxes.answerNext(BoxAnswer::Ok);
+    page.Command5.click();
+    ASSERT_EQ(section.program.boxes.shown.size(), 1u);
+    EXPECT_TRUE(section.program.boxes.texts()[0].contains(QStringLiteral("No printer is available.")));
+}
+
+} // namespace
+} // namespace vanto::test

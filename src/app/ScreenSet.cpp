@@ -1,5 +1,6 @@
 #include "app/ScreenSet.h"
 
+#include "adaptive/Form2.h"
 #include "intro/Form1.h"
 #include "intro/frmSplash.h"
 
@@ -27,6 +28,13 @@ frmSplash& ScreenSet::splash()
     return *m_splash;
 }
 
+Form2& ScreenSet::form2()
+{
+    if (!m_form2)
+        m_form2 = std::make_unique<Form2>(m_program);
+    return *m_form2;
+}
+
 Screen* ScreenSet::get(ScreenId screen)
 {
     switch (screen) {
@@ -34,6 +42,8 @@ Screen* ScreenSet::get(ScreenId screen)
         return &form1();
     case ScreenId::Splash:
         return &splash();
+    case ScreenId::Form2:
+        return &form2();
     default:
         return nullptr; // not part of this build yet
     }
@@ -46,6 +56,8 @@ Screen* ScreenSet::existing(ScreenId screen) const
         return m_form1.get();
     case ScreenId::Splash:
         return m_splash.get();
+    case ScreenId::Form2:
+        return m_form2.get();
     default:
         return nullptr;
     }

@@ -11,6 +11,7 @@
 namespace vanto {
 
 class Form1;
+class Form2;
 class frmSplash;
 class Screen;
 
@@ -26,6 +27,7 @@ public:
 
     Form1& form1();
     frmSplash& splash();
+    Form2& form2();
     // The screen if it has been created, else nullptr.
     Screen* existing(ScreenId screen) const;
     QuestionBankFill& bank() { return m_bank; }
@@ -37,6 +39,7 @@ private:
     Program m_program;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<frmSplash> m_splash;
+    std::unique_ptr<Form2> m_form2;
 };
 
 } // namespace vanto

@@ -52,10 +52,10 @@ public:
     void Command1_Click();
     void helpbutt_Click();
 
-    // Labels, shapes and the line are drawn on the screen's surface; Shape1 before Shape2 so that
-    // the rectangle lies above the circle.
-    Label pace{*this, QStringLiteral("pace")};
+    // Labels, shapes and the line are drawn on the screen's surface, the first declared on top:
+    // the rule over the labels it separates, and the rectangle above the circle.
     Line Line1{*this, QStringLiteral("Line1")};
+    Label pace{*this, QStringLiteral("pace")};
     Label TIMELEFT{*this, QStringLiteral("TIMELEFT")};
     Label startlabel{*this, QStringLiteral("startlabel")};
     Label sectionname{*this, QStringLiteral("sectionname")};

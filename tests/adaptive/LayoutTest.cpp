@@ -471,6 +471,8 @@ TEST(Layout, StackingOrderPutsTheHelpAndTheChartOnTop) {
                                                                         &f.Line1, &f.Shape1, &f.Shape2})
         EXPECT_LT(level(*surface), level(f.answera)) << surface->name().toStdString();
     EXPECT_GT(level(f.Shape1), level(f.Shape2)) << "the rectangle covers the circle's lower half";
+    EXPECT_GT(level(f.Line1), level(f.pace)) << "the rule shows across the labels";
+    EXPECT_GT(level(f.Line1), level(f.TIMELEFT));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "adaptive/Form2Layout.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -383,6 +384,40 @@ TEST(Layout, ScrolledPassageStaysScrolledWithinItsGroup) {
 
     s.answer(true);
     EXPECT_FALSE(s.form.rcbox.visible()) << "position 5 stands in no group";
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(Layout, UnchangedTicksRepaintNothing) {
+    RunningSection s(edition("vanto4v"), kNarrow);
+    s.pressStart();
+    s.tick();
+    showPosition(s, 2);
+    s.tickAt(100.2);
+    QApplication::processEvents();
+    PaintCounter counter;
+    for (Control* c : allControls(s.form))
+        c->widget()->installEventFilter(&counter);
+    s.form.TIMELEFT.widget()->repaint(); // the counter sees paints at all
+    ASSERT_GT(counter.paints, 0);
+
+    counter.paints = 0;
+    for (int i = 0; i < 20; ++i) {
+        s.tickAt(100.25 + i * 0.01);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, 0);
 }
 
 TEST(Layout, DesignOfTheTestScreen) {

@@ -19,12 +19,16 @@ int main(int argc, char** argv) {
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [] {});
 
+    vanto::bench::TimerEventCounter timerEvents;
     double cpuAtStart = 0;
+    long long ticksAtStart = 0;
     QTimer::singleShot(500, [&] {
-        vanto::bench::report("start", cpuAtStart = vanto::bench::cpuSeconds());
+        vanto::bench::report("start", cpuAtStart = vanto::bench::cpuSeconds(),
+                             ticksAtStart = timerEvents.count);
         tick.start(1);
         QTimer::singleShot(seconds * 1000, [&] {
-            vanto::bench::report("end", vanto::bench::cpuSeconds() - cpuAtStart);
+            vanto::bench::report("end", vanto::bench::cpuSeconds() - cpuAtStart,
+                                 timerEvents.count - ticksAtStart);
             QApplication::quit();
         });
     });

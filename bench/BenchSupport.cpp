@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 
 #include <sys/resource.h>
@@ -55,8 +57,19 @@ long statusKb(const char* field) {
     return -1;
 }
 
-void report(const char* label, double cpu) {
-    std::printf("%s cpu=%.3f hwm_kb=%ld rss_kb=%ld\n", label, cpu, statusKb("VmHWM"), statusKb("VmRSS"));
+TimerEventCounter::TimerEventCounter() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TimerEventCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Timer)
+        ++count;
+    return QObject::eventFilter(watched, event);
+}
+
+void report(const char* label, double cpu, long long ticks) {
+    std::printf("%s cpu=%.3f ticks=%lld hwm_kb=%ld rss_kb=%ld\n", label, cpu, ticks, statusKb("VmHWM"),
+                statusKb("VmRSS"));
     std::fflush(stdout);
 }
 

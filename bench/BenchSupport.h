@@ -2,6 +2,7 @@
 
 #include "adaptive/Bank.h"
 
+#include <QObject>
 #include <QString>
 
 // What the benchmark programs share.
@@ -17,7 +18,17 @@ double cpuSeconds();
 // A "Vm..." figure of /proc/self/status in kB (VmHWM: peak resident memory; VmRSS: resident now).
 long statusKb(const char* field);
 
-// One line of figures for scripts/measure-cpu.sh: "label cpu=... hwm_kb=... rss_kb=...".
-void report(const char* label, double cpuSeconds);
+// Counts the timer events that the application delivers, to set CPU time per tick.
+class TimerEventCounter final : public QObject {
+public:
+    TimerEventCounter();
+    long long count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// One line of figures for scripts/measure-cpu.sh: "label cpu=... ticks=... hwm_kb=... rss_kb=...".
+void report(const char* label, double cpuSeconds, long long ticks);
 
 } // namespace vanto::bench

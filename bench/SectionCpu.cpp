@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
     ScreenSet screens(record, *edition, services, bench::realisticBank(edition->sectionKind == 0 ? 37 : 41));
     screens.load(ScreenId::Form1);
 
+    vanto::bench::TimerEventCounter timerEvents;
     double cpuAtStart = 0;
+    long long ticksAtStart = 0;
     QTimer::singleShot(300, [&] {
         // A key ends the splash, which shows the introduction screen.
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -53,9 +55,9 @@ int main(int argc, char** argv) {
             if (record.sectionKind == section::kVantoVerbal)
                 record.position = 2;
             QTimer::singleShot(200, [&] {
-                bench::report("start", cpuAtStart = bench::cpuSeconds());
+                bench::report("start", cpuAtStart = bench::cpuSeconds(), ticksAtStart = timerEvents.count);
                 QTimer::singleShot(seconds * 1000, [&] {
-                    bench::report("end", bench::cpuSeconds() - cpuAtStart);
+                    bench::report("end", bench::cpuSeconds() - cpuAtStart, timerEvents.count - ticksAtStart);
                     std::printf("test_time=%.1f running=%d position=%d\n", record.elapsedSeconds,
                                 record.running, record.position);
                     QApplication::quit();

@@ -9,6 +9,9 @@
 #include <QWidget>
 
 int main(int argc, char** argv) {
+    // Offscreen unless a platform is named (scripts/measure-cpu.sh --xvfb names xcb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const int seconds = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 60;

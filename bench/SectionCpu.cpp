@@ -20,6 +20,9 @@
 
 int main(int argc, char** argv) {
     using namespace vanto;
+    // Offscreen unless a platform is named (scripts/measure-cpu.sh --xvfb names xcb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QString name = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("vanto4v");

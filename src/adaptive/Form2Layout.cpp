@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/Units.h"
 
+#include <algorithm>
 #include <span>
 
 namespace vanto {
@@ -121,12 +122,14 @@ std::optional<PassageGroup> passageGroupAt(int sectionKind, int position) {
 
 QString passageBoxText(int sectionKind, bool narrow, PassageGroup group, const QString& passage,
                        const QString& paragraphBreak) {
-    const QString heading = QStringLiteral("Questions ") + plain(static_cast<long long>(group.first)) +
-                            QStringLiteral(" - ") + plain(static_cast<long long>(group.last));
+    const auto heading = [&group] {
+        return QStringLiteral("Questions ") + plain(static_cast<long long>(group.first)) +
+               QStringLiteral(" - ") + plain(static_cast<long long>(group.last));
+    };
     if (sectionKind == section::kQurAnalytical)
-        return heading + paragraphBreak + paragraphBreak + passage;
+        return heading() + paragraphBreak + paragraphBreak + passage;
     if (sectionKind == section::kVantoVerbal && narrow && group.first == kVerbalGroups[0].first)
-        return heading + paragraphBreak + passage;
+        return heading() + paragraphBreak + passage;
     return passage;
 }
 

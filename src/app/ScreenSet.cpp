@@ -1,5 +1,6 @@
 #include "app/ScreenSet.h"
 
+#include "adaptive/Form2.h"
 #include "answers/Form3.h"
 #include "answers/Form4.h"
 #include "intro/Form1.h"
@@ -19,6 +20,8 @@ std::unique_ptr<Screen> ScreenSet::create(ScreenId screen) {
         return std::make_unique<Form1>(m_program);
     case ScreenId::Splash:
         return std::make_unique<frmSplash>(m_program);
+    case ScreenId::Form2:
+        return std::make_unique<Form2>(m_program);
     case ScreenId::Form3:
         return std::make_unique<Form3>(m_program);
     case ScreenId::Form4:
@@ -45,6 +48,11 @@ Form1& ScreenSet::form1() {
 
 frmSplash& ScreenSet::splash() {
     return static_cast<frmSplash&>(*get(ScreenId::Splash));
+}
+
+Form2& ScreenSet::form2()
+{
+    return static_cast<Form2&>(*get(ScreenId::Form2));
 }
 
 Form3& ScreenSet::form3()

@@ -12,6 +12,7 @@
 namespace vanto {
 
 class Form1;
+class Form2;
 class Form3;
 class Form4;
 class frmSplash;
@@ -29,6 +30,7 @@ public:
 
     Form1& form1();
     frmSplash& splash();
+    Form2& form2();
     Form3& form3();
     Form4& form4();
     // The screen if it has been created, else nullptr.

@@ -1,4 +1,5 @@
 #include "adaptive/Form2.h"
+#include "app/Quit.h"
 
 #include "adaptive/HelpTexts.h"
 #include "adaptive/Module1.h"
@@ -79,14 +80,8 @@ void Form2::Command1_Click() {
 }
 
 void Form2::quit_Click() {
-    Services& services = m_program.services;
-    if (!confirm(services.boxes, QStringLiteral("Are you sure you want to quit?"), QStringLiteral("Quit?")))
-        return;
-    const Module1& m = record();
-    if (m_program.edition.farewellOnQuit && m.testNumber == 1 &&
-        (m.sectionKind == section::kVantoMath || m.sectionKind == section::kQurMath))
-        inform(services.boxes, farewellText(m.sectionKind), kFarewellTitle);
-    services.end.endNow();
+    if (confirmQuit(m_program))
+        m_program.services.end.endNow();
 }
 
 } // namespace vanto

@@ -40,6 +40,7 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    void Command1_Click();
     // The click of exp1 to exp41: one handler for every row.
     void expClick(int row);
 

@@ -2,6 +2,7 @@
 
 #include "adaptive/Module1.h"
 #include "answers/SavedTestFile.h"
+#include "app/Quit.h"
 #include "platform/Navigator.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
@@ -33,6 +34,17 @@ void Form3::Command5_Click() {
     if (const auto failure = m_program.services.printer.printImage(image()))
         inform(m_program.services.boxes, QStringLiteral("The page could not be printed. %1").arg(*failure),
                QStringLiteral("Print Screen"));
+}
+
+// Quit: after confirmation (and the farewell box where the edition shows it) the program ends at
+// once; nothing is saved on the way out.
+void Form3::Command1_Click() {
+    if (!confirmQuit(m_program))
+        return;
+    hide();
+    m_program.screens.show(ScreenId::Form1);
+    unload();
+    m_program.services.end.endNow();
 }
 
 } // namespace vanto

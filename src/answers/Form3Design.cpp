@@ -175,6 +175,7 @@ void Form3::design() {
     Command3.onClick([this] { Command3_Click(); });
     Command4.onClick([this] { Command4_Click(); });
     Command5.onClick([this] { Command5_Click(); });
+    Command1.onClick([this] { Command1_Click(); });
 }
 
 void Form3::createRows() {

@@ -88,3 +88,48 @@ TEST(PrintScreen, PrintsTheAnswerPageAsDisplayedOrSaysWhyNot)
 
 } // namespace
 } // namespace vanto::test
+
+namespace vanto::test {
+namespace {
+
+TEST(AnswerPageQuit, NoKeepsThePageAndYesEndsTheProgramWithoutAFarewellInTheShippedEditions)
+{
+    for (const char* name : {"vanto4mx", "vanto1mx"}) {
+        FinishedSection section(edition(name));
+        section.answerAll();
+        Form3& page = section.open();
+        const std::size_t before = section.program.boxes.shown.size();
+        section.program.boxes.answerNext(BoxAnswer::No);
+        page.Command1.click();
+        EXPECT_EQ(section.program.end.ends, 0);
+        EXPECT_TRUE(page.shown());
+
+        section.program.boxes.answerNext(BoxAnswer::Yes);
+        page.Command1.click();
+        EXPECT_EQ(section.program.end.ends, 1) << name;
+        EXPECT_FALSE(page.loaded());
+        ASSERT_EQ(section.program.boxes.shown.size(), before + 2) << "no farewell box in " << name;
+        EXPECT_EQ(section.program.boxes.shown.back().request.text, QStringLiteral("Are you sure you want to quit?"));
+        EXPECT_EQ(section.program.boxes.shown.back().request.title, QStringLiteral("Quit?"));
+    }
+}
+
+TEST(AnswerPageQuit, AFreeMathSectionInAFarewellEditionSaysGoodbyeFirst)
+{
+    Edition farewell = edition("vanto4mx");
+    farewell.testNumber = 1;
+    FinishedSection section(farewell);
+    section.answerAll();
+    Form3& page = section.open(); // shows the test 1 notice
+    section.program.boxes.answerNext(BoxAnswer::Yes);
+    section.program.boxes.answerNext(BoxAnswer::Ok);
+    page.Command1.click();
+    ASSERT_GE(section.program.boxes.shown.size(), 2u);
+    const auto& last = section.program.boxes.shown.back().request;
+    EXPECT_EQ(last.title, QStringLiteral("Online Prep Course"));
+    EXPECT_TRUE(last.text.startsWith(QStringLiteral("We hope you have found our free VANTO MATH section useful.")));
+    EXPECT_EQ(section.program.end.ends, 1);
+}
+
+} // namespace
+} // namespace vanto::test

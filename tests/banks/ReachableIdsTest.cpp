@@ -1,4 +1,4 @@
-#include "adaptive/DifficultyLevel.h"
+#include "adaptive/Scoring.h"
 #include "adaptive/Module1.h"
 #include "editions/Edition.h"
 #include "intro/ScoreWeights.h"

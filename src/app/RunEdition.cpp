@@ -23,7 +23,12 @@ int runEdition(const Edition& edition, int argc, char** argv) {
     QtPrinter printer;
     QtProgramEnd end;
     QtTimerEngine timers;
-    Services services{boxes, clock, metrics, printer, end, timers,
+    Services services{boxes,
+                      clock,
+                      metrics,
+                      printer,
+                      end,
+                      timers,
                       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 
     Module1 record;

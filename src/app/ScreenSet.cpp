@@ -50,13 +50,11 @@ frmSplash& ScreenSet::splash() {
     return static_cast<frmSplash&>(*get(ScreenId::Splash));
 }
 
-Form2& ScreenSet::form2()
-{
+Form2& ScreenSet::form2() {
     return static_cast<Form2&>(*get(ScreenId::Form2));
 }
 
-Form3& ScreenSet::form3()
-{
+Form3& ScreenSet::form3() {
     return static_cast<Form3&>(*get(ScreenId::Form3));
 }
 

@@ -31,8 +31,7 @@ struct BankShape {
 namespace vanto {
 
 // Whether the shape fills the question id, for a section of the given length.
-inline bool fillsQuestionId(const BankShape& shape, int questionsPerLevel, int id)
-{
+inline bool fillsQuestionId(const BankShape& shape, int questionsPerLevel, int id) {
     for (const auto& run : shape.filled) {
         const int position = id - run.level * questionsPerLevel;
         if (position >= run.first && position <= run.last)

@@ -37,8 +37,9 @@ public:
     OptionButton high{*this, QStringLiteral("high")};
     OptionButton medium{*this, QStringLiteral("medium")};
     OptionButton low{*this, QStringLiteral("low")};
-    TextBox Text2{*this, QStringLiteral("Text2"),
-                  TextBoxStyle{.multiLine = true, .verticalScrollBar = true, .border = true, .locked = false}};
+    TextBox Text2{
+        *this, QStringLiteral("Text2"),
+        TextBoxStyle{.multiLine = true, .verticalScrollBar = true, .border = true, .locked = false}};
 
 protected:
     void Form_Load() override;

@@ -14,8 +14,7 @@ const Font kSansSerif{QStringLiteral("MS Sans Serif"), 8.25, false};
 
 } // namespace
 
-void Form1::design()
-{
+void Form1::design() {
     setCaption(QStringLiteral("VANTO/QUR INTRODUCTION"));
     setBackColor(colors::kGrey);
     setDesignSize(9480, 6465);
@@ -48,9 +47,10 @@ void Form1::design()
     Command4.setFontBold(true);
     Command1.setFont({QStringLiteral("Arial"), 8.25, false});
 
-    Label3.setCaption(QStringLiteral("Set your skill level for the Test Cadentor  (see above- About Test Cadentor for "
-                                     "more information). This does not adjust the skill level of the test, only the "
-                                     "Test Cadentor's speed."));
+    Label3.setCaption(
+        QStringLiteral("Set your skill level for the Test Cadentor  (see above- About Test Cadentor for "
+                       "more information). This does not adjust the skill level of the test, only the "
+                       "Test Cadentor's speed."));
     Label3.setPlace(120, 3720, 2655, 1095);
     Label3.setBackColor(colors::kGrey);
     Label3.setFont(kSansSerif);
@@ -81,11 +81,12 @@ void Form1::design()
     if (m_program.edition.firstSkillOption == SkillOption::Low)
         first = {&low, &high, &medium};
     std::vector<Control*> order = first;
-    for (Control* control : std::initializer_list<Control*>{&Command4, &Label1, &Label3, &helpbutt, &hintsbutt,
-                                                            &cadentorbutt, &Text2, &Command1})
+    for (Control* control : std::initializer_list<Control*>{&Command4, &Label1, &Label3, &helpbutt,
+                                                            &hintsbutt, &cadentorbutt, &Text2, &Command1})
         order.push_back(control);
     setTabOrder(std::move(order));
-    setStackingOrder({&Text2, &low, &medium, &high, &Command1, &Command4, &hintsbutt, &cadentorbutt, &helpbutt});
+    setStackingOrder(
+        {&Text2, &low, &medium, &high, &Command1, &Command4, &hintsbutt, &cadentorbutt, &helpbutt});
 
     low.onClick([this] { low_Click(); });
     medium.onClick([this] { medium_Click(); });

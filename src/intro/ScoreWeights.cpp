@@ -16,30 +16,28 @@ struct WeightRun {
 };
 
 constexpr WeightRun kVantoWeights[] = {
-    {1, 1, 31},   {2, 3, 18},   {4, 4, 15},   {5, 6, 13},   {7, 9, 10},  {10, 13, 7},
-    {14, 14, 5},  {15, 17, 7},  {18, 20, 6},  {21, 38, 5},  {39, 42, 2},
+    {1, 1, 31},  {2, 3, 18},  {4, 4, 15},  {5, 6, 13},  {7, 9, 10},  {10, 13, 7},
+    {14, 14, 5}, {15, 17, 7}, {18, 20, 6}, {21, 38, 5}, {39, 42, 2},
 };
 
 constexpr WeightRun kQurWeights[] = {
-    {2, 2, 18},   {3, 4, 15},   {5, 9, 13},   {10, 15, 11}, {16, 17, 10}, {18, 18, 11},
-    {19, 22, 10}, {23, 24, 9},  {25, 25, 6},  {26, 28, 8},  {29, 29, 7},  {30, 36, 1},
+    {2, 2, 18},   {3, 4, 15},  {5, 9, 13},  {10, 15, 11}, {16, 17, 10}, {18, 18, 11},
+    {19, 22, 10}, {23, 24, 9}, {25, 25, 6}, {26, 28, 8},  {29, 29, 7},  {30, 36, 1},
 };
 
 // As the second exam's table, but 1 at position 18 and 0.7 at position 28.
 constexpr WeightRun kOlderQurWeights[] = {
-    {2, 2, 18},   {3, 4, 15},   {5, 9, 13},   {10, 15, 11}, {16, 17, 10}, {18, 18, 10},
-    {19, 22, 10}, {23, 24, 9},  {25, 25, 6},  {26, 27, 8},  {28, 28, 7},  {29, 29, 7},
-    {30, 36, 1},
+    {2, 2, 18},  {3, 4, 15},  {5, 9, 13},  {10, 15, 11}, {16, 17, 10}, {18, 18, 10}, {19, 22, 10},
+    {23, 24, 9}, {25, 25, 6}, {26, 27, 8}, {28, 28, 7},  {29, 29, 7},  {30, 36, 1},
 };
 
 // The free edition's table: heavier positions 2 to 9, the rest as the standard table.
 constexpr WeightRun kFreeWeights[] = {
-    {1, 2, 31},   {3, 3, 30},   {4, 7, 10},   {8, 9, 8},    {10, 13, 7}, {14, 14, 5},
-    {15, 17, 7},  {18, 20, 6},  {21, 38, 5},  {39, 42, 2},
+    {1, 2, 31},  {3, 3, 30},  {4, 7, 10},  {8, 9, 8},   {10, 13, 7},
+    {14, 14, 5}, {15, 17, 7}, {18, 20, 6}, {21, 38, 5}, {39, 42, 2},
 };
 
-void write(Module1& record, std::span<const WeightRun> table)
-{
+void write(Module1& record, std::span<const WeightRun> table) {
     for (const WeightRun& run : table)
         for (int position = run.firstPosition; position <= run.lastPosition; ++position)
             record.scoreWeight[position] = Tenths{run.tenths};
@@ -47,8 +45,7 @@ void write(Module1& record, std::span<const WeightRun> table)
 
 } // namespace
 
-void fillScoreWeightsAtStart(Module1& record, const Edition& edition)
-{
+void fillScoreWeightsAtStart(Module1& record, const Edition& edition) {
     if (edition.weightsWrittenByMainLoop)
         return;
     if (record.sectionKind > section::kVantoVerbal)
@@ -60,8 +57,7 @@ void fillScoreWeightsAtStart(Module1& record, const Edition& edition)
         write(record, kFreeWeights);
 }
 
-void writeScoreWeightsFromMainLoop(Module1& record)
-{
+void writeScoreWeightsFromMainLoop(Module1& record) {
     if (record.sectionKind > section::kVantoVerbal)
         write(record, kOlderQurWeights);
     else

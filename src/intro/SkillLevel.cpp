@@ -9,8 +9,7 @@ namespace vanto {
 
 namespace {
 
-void writeSchedule(Module1& record, std::span<const int> schedule)
-{
+void writeSchedule(Module1& record, std::span<const int> schedule) {
     for (std::size_t i = 0; i < schedule.size(); ++i)
         record.paceSchedule[i] = schedule[i];
 }
@@ -21,8 +20,7 @@ struct SectionSettings {
     const char* name;
 };
 
-void setSection(Module1& record, const SectionSettings& settings)
-{
+void setSection(Module1& record, const SectionSettings& settings) {
     record.sectionSeconds = settings.seconds;
     record.questionsPerLevel = settings.questions;
     record.levelOffset = settings.questions; // difficulty level 1, the start level
@@ -31,8 +29,7 @@ void setSection(Module1& record, const SectionSettings& settings)
 
 } // namespace
 
-void applySkillLevel(Module1& record, SkillOption level)
-{
+void applySkillLevel(Module1& record, SkillOption level) {
     // Every level first writes the math section's settings and schedule, then those of the
     // edition's own section kind over them; entries beyond a shorter schedule keep the math values.
     writeSchedule(record, pace::kVantoMath);
@@ -41,7 +38,8 @@ void applySkillLevel(Module1& record, SkillOption level)
     record.score = Tenths::whole(30);
     record.position = 1;
 
-    const auto byLevel = [level](std::span<const int> low, std::span<const int> medium, std::span<const int> high) {
+    const auto byLevel = [level](std::span<const int> low, std::span<const int> medium,
+                                 std::span<const int> high) {
         return level == SkillOption::Low ? low : level == SkillOption::Medium ? medium : high;
     };
     switch (record.sectionKind) {

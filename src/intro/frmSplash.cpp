@@ -25,10 +25,10 @@ struct ChooserButton {
 };
 
 constexpr ChooserButton kChooser[9] = {
-    {"QUR Math 1 (FREE)", 1080, 1800, 2295},  {"QUR Math 2", 1080, 2400, 2295},
-    {"QUR Math 3", 1080, 3000, 2295},         {"QUR Verbal 1", 3720, 1800, 2055},
-    {"QUR Verbal 2", 3720, 2400, 2055},       {"QUR Verbal 3", 3720, 3000, 2055},
-    {"QUR Analytical 1", 6000, 1800, 2055},   {"QUR Analytical 2", 6000, 2400, 2055},
+    {"QUR Math 1 (FREE)", 1080, 1800, 2295}, {"QUR Math 2", 1080, 2400, 2295},
+    {"QUR Math 3", 1080, 3000, 2295},        {"QUR Verbal 1", 3720, 1800, 2055},
+    {"QUR Verbal 2", 3720, 2400, 2055},      {"QUR Verbal 3", 3720, 3000, 2055},
+    {"QUR Analytical 1", 6000, 1800, 2055},  {"QUR Analytical 2", 6000, 2400, 2055},
     {"QUR Analytical 3", 6000, 3000, 2055},
 };
 
@@ -37,13 +37,11 @@ constexpr ChooserButton kChooser[9] = {
 frmSplash::frmSplash(Program program)
     : Screen(QStringLiteral("frmSplash"))
     , Timer1(*this, program.services.timers, QStringLiteral("Timer1"), [this] { Timer1_Timer(); })
-    , m_program(program)
-{
+    , m_program(program) {
     design();
 }
 
-void frmSplash::design()
-{
+void frmSplash::design() {
     setWindowKind(WindowKind::Splash);
     setBackColor(colors::kWhite);
     setDesignSize(8940, kFullHeight);
@@ -86,8 +84,7 @@ void frmSplash::design()
     qurbut[3]->onClick([this] { qurbut4_Click(); });
 }
 
-void frmSplash::Form_Load()
-{
+void frmSplash::Form_Load() {
     const Module1& m = m_program.record;
     Label1.setCaption(m.sectionKind < section::kQurMath ? QStringLiteral("VANTO CAT (Computer-Adaptive Test)")
                                                         : QStringLiteral("QUR CAT (Computer-Adaptive Test)"));
@@ -101,29 +98,26 @@ void frmSplash::Form_Load()
     Timer1.setEnabled(true);
 }
 
-void frmSplash::Timer1_Timer()
-{
+void frmSplash::Timer1_Timer() {
     hide();
     m_program.screens.show(ScreenId::Form1);
     unload();
 }
 
-void frmSplash::Form_KeyPress(int keyAscii)
-{
+void frmSplash::Form_KeyPress(int keyAscii) {
     (void)keyAscii;
     unload();
     m_program.screens.show(ScreenId::Form1);
 }
 
-void frmSplash::qurbut1_Click()
-{
+void frmSplash::qurbut1_Click() {
     m_program.screens.show(ScreenId::Form1);
     unload();
 }
 
-void frmSplash::qurbut4_Click()
-{
-    inform(m_program.services.boxes, QStringLiteral("Press the green buttons to view each question's explanation"),
+void frmSplash::qurbut4_Click() {
+    inform(m_program.services.boxes,
+           QStringLiteral("Press the green buttons to view each question's explanation"),
            QStringLiteral("Explanations"));
 }
 

@@ -17,29 +17,25 @@ class WrappingButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
-    void setCaption(const QString& caption)
-    {
+    void setCaption(const QString& caption) {
         m_caption = caption;
         rewrap();
     }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
+    void resizeEvent(QResizeEvent* event) override {
         QPushButton::resizeEvent(event);
         rewrap();
     }
 
-    void changeEvent(QEvent* event) override
-    {
+    void changeEvent(QEvent* event) override {
         QPushButton::changeEvent(event);
         if (event->type() == QEvent::FontChange)
             rewrap();
     }
 
 private:
-    void rewrap()
-    {
+    void rewrap() {
         const int room = width() - style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) -
                          2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
         QString shown = wrapped(room);
@@ -48,8 +44,7 @@ private:
             setText(shown);
     }
 
-    QString wrapped(int room) const
-    {
+    QString wrapped(int room) const {
         const QFontMetrics metrics = fontMetrics();
         if (metrics.horizontalAdvance(m_caption) <= room || !m_caption.contains(QLatin1Char(' ')))
             return m_caption;
@@ -75,8 +70,7 @@ private:
 
 CommandButton::CommandButton(Screen& screen, const QString& name, ButtonStyle style)
     : Control(screen, new WrappingButton(&screen.widget()), name)
-    , m_style(style)
-{
+    , m_style(style) {
     button()->setAutoDefault(false);
     button()->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button(), &QPushButton::clicked, button(), [this] {
@@ -87,26 +81,22 @@ CommandButton::CommandButton(Screen& screen, const QString& name, ButtonStyle st
     setForeColor(kSystemButtonText);
 }
 
-QPushButton* CommandButton::button() const
-{
+QPushButton* CommandButton::button() const {
     return static_cast<QPushButton*>(widget());
 }
 
-void CommandButton::setCaption(const QString& caption)
-{
+void CommandButton::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
     static_cast<WrappingButton*>(button())->setCaption(caption);
 }
 
-void CommandButton::click()
-{
+void CommandButton::click() {
     button()->click();
 }
 
-void CommandButton::applyColors()
-{
+void CommandButton::applyColors() {
     // Coloured through the palette, never a style sheet: a styled push button grows the heap on
     // every repaint.
     QPalette palette = button()->palette();

@@ -11,8 +11,7 @@ namespace vanto {
 Control::Control(Screen& screen, QWidget* widget, const QString& name)
     : m_screen(screen)
     , m_widget(widget)
-    , m_name(name)
-{
+    , m_name(name) {
     m_widget->setObjectName(name);
     m_font.face = QStringLiteral("MS Sans Serif");
     applyFont();
@@ -21,28 +20,23 @@ Control::Control(Screen& screen, QWidget* widget, const QString& name)
 
 Control::~Control() = default;
 
-void Control::setLeft(int twips)
-{
+void Control::setLeft(int twips) {
     setPlace(twips, m_top, m_width, m_height);
 }
 
-void Control::setTop(int twips)
-{
+void Control::setTop(int twips) {
     setPlace(m_left, twips, m_width, m_height);
 }
 
-void Control::setWidth(int twips)
-{
+void Control::setWidth(int twips) {
     setPlace(m_left, m_top, twips, m_height);
 }
 
-void Control::setHeight(int twips)
-{
+void Control::setHeight(int twips) {
     setPlace(m_left, m_top, m_width, twips);
 }
 
-void Control::setPlace(int left, int top, int width, int height)
-{
+void Control::setPlace(int left, int top, int width, int height) {
     if (left == m_left && top == m_top && width == m_width && height == m_height)
         return;
     m_left = left;
@@ -52,81 +46,70 @@ void Control::setPlace(int left, int top, int width, int height)
     applyGeometry();
 }
 
-void Control::applyGeometry()
-{
+void Control::applyGeometry() {
     m_widget->setGeometry(twipsToPixels(m_left), twipsToPixels(m_top), twipsToPixels(m_width),
                           twipsToPixels(m_height));
 }
 
-void Control::setVisible(bool visible)
-{
+void Control::setVisible(bool visible) {
     if (visible == m_visible)
         return;
     m_visible = visible;
     m_widget->setVisible(visible);
 }
 
-void Control::setBackColor(int bgr)
-{
+void Control::setBackColor(int bgr) {
     if (bgr == m_backColor)
         return;
     m_backColor = bgr;
     applyColors();
 }
 
-void Control::setForeColor(int bgr)
-{
+void Control::setForeColor(int bgr) {
     if (bgr == m_foreColor)
         return;
     m_foreColor = bgr;
     applyColors();
 }
 
-void Control::setFont(const Font& font)
-{
+void Control::setFont(const Font& font) {
     if (font == m_font)
         return;
     m_font = font;
     applyFont();
 }
 
-void Control::applyFont()
-{
+void Control::applyFont() {
     QFont qfont(installedFaceFor(m_font.face));
     qfont.setPointSizeF(m_font.size);
     qfont.setBold(m_font.bold);
     m_widget->setFont(qfont);
 }
 
-void Control::setFontSize(double points)
-{
+void Control::setFontSize(double points) {
     Font font = m_font;
     font.size = points;
     setFont(font);
 }
 
-void Control::setFontBold(bool bold)
-{
+void Control::setFontBold(bool bold) {
     Font font = m_font;
     font.bold = bold;
     setFont(font);
 }
 
-void Control::setToolTip(const QString& tip)
-{
+void Control::setToolTip(const QString& tip) {
     if (tip == m_toolTip)
         return;
     m_toolTip = tip;
     m_widget->setToolTip(tip);
 }
 
-void Control::receiveFirstFocus()
-{
+void Control::receiveFirstFocus() {
     m_widget->setFocus(Qt::OtherFocusReason);
 }
 
-QString installedFaceFor(const QString& designFace)
-{
+QString installedFaceFor(const QString& designFace) {
     // Arial has the metrics of Liberation Sans; the narrower bitmap sans serif of the screens'
     // design those of Liberation Sans Narrow, so that designed captions fit their boxes.
     if (designFace == QLatin1StringView("Arial"))

@@ -2,8 +2,7 @@
 
 namespace vanto {
 
-QString toDisplayText(const QString& text)
-{
+QString toDisplayText(const QString& text) {
     if (!text.contains(QLatin1Char('\r')))
         return text;
     QString shown;
@@ -23,8 +22,7 @@ QString toDisplayText(const QString& text)
     return shown;
 }
 
-QString fromDisplayText(const QString& text)
-{
+QString fromDisplayText(const QString& text) {
     QString raw = text;
     raw.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return raw;

@@ -8,8 +8,8 @@
 
 namespace vanto {
 
-Label::Label(Screen& screen, const QString& name) : Control(screen, new QLabel(&screen.widget()), name)
-{
+Label::Label(Screen& screen, const QString& name)
+    : Control(screen, new QLabel(&screen.widget()), name) {
     label()->setTextFormat(Qt::PlainText);
     label()->setWordWrap(true);
     label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -18,29 +18,25 @@ Label::Label(Screen& screen, const QString& name) : Control(screen, new QLabel(&
     setForeColor(kSystemWindowText);
 }
 
-QLabel* Label::label() const
-{
+QLabel* Label::label() const {
     return static_cast<QLabel*>(widget());
 }
 
-void Label::setCaption(const QString& caption)
-{
+void Label::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
     label()->setText(toDisplayText(caption));
 }
 
-void Label::setAlignment(Alignment alignment)
-{
+void Label::setAlignment(Alignment alignment) {
     const Qt::Alignment horizontal = alignment == Alignment::Centre  ? Qt::AlignHCenter
                                      : alignment == Alignment::Right ? Qt::AlignRight
                                                                      : Qt::AlignLeft;
     label()->setAlignment(horizontal | Qt::AlignTop);
 }
 
-void Label::applyColors()
-{
+void Label::applyColors() {
     QPalette palette = label()->palette();
     palette.setColor(QPalette::Window, toQColor(backColor()));
     palette.setColor(QPalette::WindowText, toQColor(foreColor()));

@@ -14,14 +14,14 @@ namespace {
 
 class LineWidget final : public QWidget {
 public:
-    LineWidget(QWidget* parent, const Line& line) : QWidget(parent), m_line(line)
-    {
+    LineWidget(QWidget* parent, const Line& line)
+        : QWidget(parent)
+        , m_line(line) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(toQColor(m_line.foreColor()));
         const int originX = std::min(m_line.x1(), m_line.x2());
@@ -36,13 +36,12 @@ private:
 
 } // namespace
 
-Line::Line(Screen& screen, const QString& name) : Control(screen, new LineWidget(&screen.widget(), *this), name)
-{
+Line::Line(Screen& screen, const QString& name)
+    : Control(screen, new LineWidget(&screen.widget(), *this), name) {
     setForeColor(colors::kBlack);
 }
 
-void Line::setEnds(int x1, int y1, int x2, int y2)
-{
+void Line::setEnds(int x1, int y1, int x2, int y2) {
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;
@@ -53,8 +52,7 @@ void Line::setEnds(int x1, int y1, int x2, int y2)
     widget()->update();
 }
 
-void Line::applyColors()
-{
+void Line::applyColors() {
     widget()->update();
 }
 

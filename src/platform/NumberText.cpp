@@ -5,18 +5,15 @@
 
 namespace vanto {
 
-QString str(long long n)
-{
+QString str(long long n) {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
-QString plain(long long n)
-{
+QString plain(long long n) {
     return QString::number(n);
 }
 
-QString plain(double v)
-{
+QString plain(double v) {
     if (std::isnan(v) || std::isinf(v))
         return QString();
     if (v == 0.0)
@@ -35,13 +32,11 @@ QString plain(double v)
     return text;
 }
 
-QString plain(const std::optional<int>& v)
-{
+QString plain(const std::optional<int>& v) {
     return v ? plain(static_cast<long long>(*v)) : QString();
 }
 
-QString plainTenths(long long tenths)
-{
+QString plainTenths(long long tenths) {
     const long long whole = std::llabs(tenths) / 10;
     const long long rest = std::llabs(tenths) % 10;
     QString text = tenths < 0 ? QStringLiteral("-") : QString();
@@ -51,8 +46,7 @@ QString plainTenths(long long tenths)
     return text;
 }
 
-QString plainTenths(const std::optional<int>& tenths)
-{
+QString plainTenths(const std::optional<int>& tenths) {
     return tenths ? plainTenths(static_cast<long long>(*tenths)) : QString();
 }
 

@@ -23,8 +23,7 @@ protected:
 
 OptionButton::OptionButton(Screen& screen, const QString& name, int group)
     : Control(screen, new SelectOnlyRadio(&screen.widget()), name)
-    , m_group(group)
-{
+    , m_group(group) {
     radio()->setAutoExclusive(false);
     radio()->setAutoFillBackground(true);
     radio()->setBackgroundRole(QPalette::Window);
@@ -33,13 +32,11 @@ OptionButton::OptionButton(Screen& screen, const QString& name, int group)
     setForeColor(kSystemWindowText);
 }
 
-QRadioButton* OptionButton::radio() const
-{
+QRadioButton* OptionButton::radio() const {
     return static_cast<QRadioButton*>(widget());
 }
 
-void OptionButton::setCaption(const QString& caption)
-{
+void OptionButton::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
@@ -48,8 +45,7 @@ void OptionButton::setCaption(const QString& caption)
     radio()->setText(shown);
 }
 
-void OptionButton::setValue(bool selected)
-{
+void OptionButton::setValue(bool selected) {
     if (selected == m_value)
         return;
     if (selected)
@@ -58,19 +54,16 @@ void OptionButton::setValue(bool selected)
         show(false);
 }
 
-void OptionButton::click()
-{
+void OptionButton::click() {
     radio()->click();
 }
 
-void OptionButton::receiveFirstFocus()
-{
+void OptionButton::receiveFirstFocus() {
     Control::receiveFirstFocus();
     setValue(true);
 }
 
-void OptionButton::select()
-{
+void OptionButton::select() {
     for (OptionButton* other : screen().optionGroup(m_group))
         if (other != this)
             other->show(false);
@@ -79,15 +72,13 @@ void OptionButton::select()
         m_handler();
 }
 
-void OptionButton::show(bool selected)
-{
+void OptionButton::show(bool selected) {
     m_value = selected;
     if (radio()->isChecked() != selected)
         radio()->setChecked(selected);
 }
 
-void OptionButton::applyColors()
-{
+void OptionButton::applyColors() {
     QPalette palette = radio()->palette();
     palette.setColor(QPalette::Window, toQColor(backColor()));
     palette.setColor(QPalette::WindowText, toQColor(foreColor()));

@@ -8,8 +8,7 @@
 namespace vanto {
 
 PictureBox::PictureBox(Screen& screen, const QString& name, bool border)
-    : Control(screen, new QLabel(&screen.widget()), name)
-{
+    : Control(screen, new QLabel(&screen.widget()), name) {
     auto* label = static_cast<QLabel*>(widget());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(true);
@@ -17,14 +16,12 @@ PictureBox::PictureBox(Screen& screen, const QString& name, bool border)
     setBackColor(colors::kWhite);
 }
 
-void PictureBox::setPicture(const QPixmap& picture)
-{
+void PictureBox::setPicture(const QPixmap& picture) {
     m_picture = picture;
     static_cast<QLabel*>(widget())->setPixmap(picture);
 }
 
-void PictureBox::applyColors()
-{
+void PictureBox::applyColors() {
     QPalette palette = widget()->palette();
     palette.setColor(QPalette::Window, toQColor(backColor()));
     widget()->setPalette(palette);

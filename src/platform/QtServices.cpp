@@ -16,8 +16,7 @@
 
 namespace vanto {
 
-BoxAnswer QtMessageBoxes::ask(const BoxRequest& request)
-{
+BoxAnswer QtMessageBoxes::ask(const BoxRequest& request) {
     QMessageBox box(request.icon == BoxIcon::Question ? QMessageBox::Question : QMessageBox::Information,
                     request.title, request.text,
                     request.buttons == BoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
@@ -29,31 +28,27 @@ BoxAnswer QtMessageBoxes::ask(const BoxRequest& request)
     return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
-void QtMessageBoxes::beep()
-{
+void QtMessageBoxes::beep() {
     QApplication::beep();
 }
 
-QtClock::QtClock() : m_startOfRun(QTime::currentTime().msecsSinceStartOfDay() / 1000.0)
-{
+QtClock::QtClock()
+    : m_startOfRun(QTime::currentTime().msecsSinceStartOfDay() / 1000.0) {
     m_sinceStart.start();
 }
 
-double QtClock::secondsSinceMidnight()
-{
+double QtClock::secondsSinceMidnight() {
     // Time of day at start plus a monotonic duration: goes on past midnight and ignores changes
     // of the system clock while a section runs.
     return m_startOfRun + static_cast<double>(m_sinceStart.nsecsElapsed()) / 1e9;
 }
 
-int QtScreenMetrics::widthTwips()
-{
+int QtScreenMetrics::widthTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? pixelsToTwips(screen->geometry().width()) : 0;
 }
 
-std::optional<QString> QtPrinter::printImage(const QImage& image)
-{
+std::optional<QString> QtPrinter::printImage(const QImage& image) {
     std::optional<QPrinter> printer;
     if (m_pdfFile.isEmpty()) {
         // Without an installed printer QPrinter quietly falls back to a PDF with no file name,
@@ -80,8 +75,7 @@ std::optional<QString> QtPrinter::printImage(const QImage& image)
     return std::nullopt;
 }
 
-void QtProgramEnd::endNow()
-{
+void QtProgramEnd::endNow() {
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -90,8 +84,7 @@ namespace {
 
 class QtTimerHandle final : public TimerHandle {
 public:
-    explicit QtTimerHandle(std::function<void()> onTick)
-    {
+    explicit QtTimerHandle(std::function<void()> onTick) {
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, std::move(onTick));
     }
@@ -105,8 +98,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<TimerHandle> QtTimerEngine::create(std::function<void()> onTick)
-{
+std::unique_ptr<TimerHandle> QtTimerEngine::create(std::function<void()> onTick) {
     return std::make_unique<QtTimerHandle>(std::move(onTick));
 }
 

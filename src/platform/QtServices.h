@@ -31,7 +31,8 @@ public:
 // Prints to the default printer, or into a PDF file when one is named (tests and previews).
 class QtPrinter final : public Printer {
 public:
-    explicit QtPrinter(QString pdfFile = {}) : m_pdfFile(std::move(pdfFile)) {}
+    explicit QtPrinter(QString pdfFile = {})
+        : m_pdfFile(std::move(pdfFile)) {}
     std::optional<QString> printImage(const QImage& image) override;
 
 private:

@@ -20,11 +20,11 @@ namespace {
 
 class KeyFilter final : public QObject {
 public:
-    explicit KeyFilter(Screen& screen) : m_screen(screen) {}
+    explicit KeyFilter(Screen& screen)
+        : m_screen(screen) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             return m_screen.routeKey(key->key(), key->text());
@@ -38,31 +38,30 @@ private:
 
 } // namespace
 
-Screen::Screen(const QString& name) : m_name(name), m_widget(std::make_unique<QWidget>()), m_keyFilter(std::make_unique<KeyFilter>(*this))
-{
+Screen::Screen(const QString& name)
+    : m_name(name)
+    , m_widget(std::make_unique<QWidget>())
+    , m_keyFilter(std::make_unique<KeyFilter>(*this)) {
     m_widget->setObjectName(name);
     m_widget->setAutoFillBackground(true);
     m_widget->installEventFilter(m_keyFilter.get());
     setBackColor(colors::kGrey);
 }
 
-Screen::~Screen()
-{
+Screen::~Screen() {
     // The controls are members of the derived screen and are gone by now; their widgets go with
     // the window.
     m_widget->removeEventFilter(m_keyFilter.get());
 }
 
-void Screen::load()
-{
+void Screen::load() {
     if (m_loaded)
         return;
     m_loaded = true;
     Form_Load();
 }
 
-void Screen::show()
-{
+void Screen::show() {
     load();
     if (!m_loaded)
         return; // the load step unloaded the screen again
@@ -76,14 +75,12 @@ void Screen::show()
         giveFirstFocus();
 }
 
-void Screen::hide()
-{
+void Screen::hide() {
     m_shown = false;
     m_widget->hide();
 }
 
-void Screen::unload()
-{
+void Screen::unload() {
     hide();
     for (Timer* timer : m_timers)
         timer->setEnabled(false);
@@ -91,16 +88,14 @@ void Screen::unload()
     m_everShown = false;
 }
 
-void Screen::setCaption(const QString& caption)
-{
+void Screen::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
     m_widget->setWindowTitle(caption);
 }
 
-void Screen::setBackColor(int bgr)
-{
+void Screen::setBackColor(int bgr) {
     if (bgr == m_backColor)
         return;
     m_backColor = bgr;
@@ -109,27 +104,23 @@ void Screen::setBackColor(int bgr)
     m_widget->setPalette(palette);
 }
 
-void Screen::setDesignSize(int widthTwips, int heightTwips)
-{
+void Screen::setDesignSize(int widthTwips, int heightTwips) {
     m_width = widthTwips;
     m_height = heightTwips;
     m_widget->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 }
 
-void Screen::setWindowKind(WindowKind kind)
-{
+void Screen::setWindowKind(WindowKind kind) {
     m_kind = kind;
     if (kind == WindowKind::Splash)
         m_widget->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
 }
 
-void Screen::setHeight(int twips)
-{
+void Screen::setHeight(int twips) {
     setDesignSize(m_width, twips);
 }
 
-void Screen::placeWindow()
-{
+void Screen::placeWindow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     if (m_kind == WindowKind::Splash) {
@@ -145,8 +136,7 @@ void Screen::placeWindow()
     m_widget->showMaximized();
 }
 
-void Screen::giveFirstFocus()
-{
+void Screen::giveFirstFocus() {
     for (Control* control : m_tabOrder) {
         if (control->takesFocus() && control->visible()) {
             control->receiveFirstFocus();
@@ -155,8 +145,7 @@ void Screen::giveFirstFocus()
     }
 }
 
-void Screen::setStackingOrder(const std::vector<Control*>& topFirst)
-{
+void Screen::setStackingOrder(const std::vector<Control*>& topFirst) {
     // Surface drawings first, at the bottom, then the windowed controls from the bottom up. The
     // drawings keep their order of creation among themselves: a later one lies over an earlier
     // one, so they are lowered from the last to the first.
@@ -167,8 +156,7 @@ void Screen::setStackingOrder(const std::vector<Control*>& topFirst)
         (*it)->widget()->raise();
 }
 
-std::vector<OptionButton*> Screen::optionGroup(int group) const
-{
+std::vector<OptionButton*> Screen::optionGroup(int group) const {
     std::vector<OptionButton*> members;
     for (Control* control : m_controls)
         if (auto* option = dynamic_cast<OptionButton*>(control); option && option->group() == group)
@@ -176,24 +164,20 @@ std::vector<OptionButton*> Screen::optionGroup(int group) const
     return members;
 }
 
-QImage Screen::image()
-{
+QImage Screen::image() {
     return m_widget->grab().toImage();
 }
 
-void Screen::adopt(Control& control)
-{
+void Screen::adopt(Control& control) {
     m_controls.push_back(&control);
     control.widget()->installEventFilter(m_keyFilter.get());
 }
 
-void Screen::adopt(Timer& timer)
-{
+void Screen::adopt(Timer& timer) {
     m_timers.push_back(&timer);
 }
 
-bool Screen::routeKey(int key, const QString& text)
-{
+bool Screen::routeKey(int key, const QString& text) {
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_defaultButton && m_defaultButton->visible()) {
         m_defaultButton->click();
         return true;

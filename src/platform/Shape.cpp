@@ -11,14 +11,14 @@ namespace {
 
 class ShapeWidget final : public QWidget {
 public:
-    ShapeWidget(QWidget* parent, const Shape& shape) : QWidget(parent), m_shape(shape)
-    {
+    ShapeWidget(QWidget* parent, const Shape& shape)
+        : QWidget(parent)
+        , m_shape(shape) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -45,30 +45,26 @@ private:
 
 Shape::Shape(Screen& screen, const QString& name, ShapeKind kind)
     : Control(screen, new ShapeWidget(&screen.widget(), *this), name)
-    , m_kind(kind)
-{
+    , m_kind(kind) {
     setForeColor(colors::kBlack); // the border
     setBackColor(colors::kWhite);
 }
 
-void Shape::setFillColor(int bgr)
-{
+void Shape::setFillColor(int bgr) {
     if (bgr == m_fillColor)
         return;
     m_fillColor = bgr;
     widget()->update();
 }
 
-void Shape::setOpaque(bool opaque)
-{
+void Shape::setOpaque(bool opaque) {
     if (opaque == m_opaque)
         return;
     m_opaque = opaque;
     widget()->update();
 }
 
-void Shape::applyColors()
-{
+void Shape::applyColors() {
     widget()->update();
 }
 

@@ -12,8 +12,7 @@ namespace vanto {
 
 namespace {
 
-QWidget* makeEditor(QWidget* parent, const TextBoxStyle& style)
-{
+QWidget* makeEditor(QWidget* parent, const TextBoxStyle& style) {
     const Qt::Alignment horizontal = style.alignment == Alignment::Centre  ? Qt::AlignHCenter
                                      : style.alignment == Alignment::Right ? Qt::AlignRight
                                                                            : Qt::AlignLeft;
@@ -29,7 +28,8 @@ QWidget* makeEditor(QWidget* parent, const TextBoxStyle& style)
     }
     auto* edit = new QPlainTextEdit(parent);
     edit->setFrameShape(style.border ? QFrame::StyledPanel : QFrame::NoFrame);
-    edit->setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setReadOnly(style.locked);
@@ -45,8 +45,7 @@ QWidget* makeEditor(QWidget* parent, const TextBoxStyle& style)
 
 TextBox::TextBox(Screen& screen, const QString& name, TextBoxStyle style)
     : Control(screen, makeEditor(&screen.widget(), style), name)
-    , m_style(style)
-{
+    , m_style(style) {
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget()))
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { takeUserEdit(); });
     else if (auto* line = qobject_cast<QLineEdit*>(widget()))
@@ -55,8 +54,7 @@ TextBox::TextBox(Screen& screen, const QString& name, TextBoxStyle style)
     setForeColor(colors::kBlack);
 }
 
-void TextBox::setText(const QString& text)
-{
+void TextBox::setText(const QString& text) {
     if (text == m_text)
         return;
     m_text = text;
@@ -68,8 +66,7 @@ void TextBox::setText(const QString& text)
     m_writing = false;
 }
 
-void TextBox::takeUserEdit()
-{
+void TextBox::takeUserEdit() {
     if (m_writing)
         return;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget()))
@@ -78,8 +75,7 @@ void TextBox::takeUserEdit()
         m_text = line->text();
 }
 
-void TextBox::applyColors()
-{
+void TextBox::applyColors() {
     QPalette palette = widget()->palette();
     palette.setColor(QPalette::Base, toQColor(backColor()));
     palette.setColor(QPalette::Text, toQColor(foreColor()));

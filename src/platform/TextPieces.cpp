@@ -2,8 +2,7 @@
 
 namespace vanto {
 
-QString composePieces(std::span<const Piece> pieces, const QString& paragraphBreak)
-{
+QString composePieces(std::span<const Piece> pieces, const QString& paragraphBreak) {
     QString text;
     for (const Piece& piece : pieces) {
         text += piece.text;

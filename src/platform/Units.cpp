@@ -5,8 +5,7 @@
 
 namespace vanto {
 
-QColor toQColor(int bgr)
-{
+QColor toQColor(int bgr) {
     if ((bgr & kSystemColor) != 0) {
         const QPalette palette = QApplication::palette();
         switch (bgr) {

@@ -8,14 +8,15 @@ namespace vanto {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips)
-{
+constexpr int twipsToPixels(int twips) {
     // Round to the nearest pixel, halves away from zero, so negative places mirror positive ones.
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 // System colours carry the high bit, as the platform's colour values do, with the index of the
 // system colour in the low byte.

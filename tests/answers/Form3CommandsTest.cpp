@@ -1,6 +1,6 @@
+#include "FinishedSection.h"
 #include "answers/Form4.h"
 #include "answers/SavedTestFile.h"
-#include "FinishedSection.h"
 #include "platform/Units.h"
 
 #include <QFile>
@@ -10,8 +10,7 @@
 namespace vanto::test {
 namespace {
 
-TEST(SaveTest, WritesTheSectionAndMarksTheButton)
-{
+TEST(SaveTest, WritesTheSectionAndMarksTheButton) {
     FinishedSection section(edition("vanto4mx"));
     section.answerAll({3, 7});
     Form3& page = section.open();
@@ -26,8 +25,7 @@ TEST(SaveTest, WritesTheSectionAndMarksTheButton)
     EXPECT_EQ(page.Command3.caption(), QStringLiteral("Test Saved"));
 }
 
-TEST(SaveTest, AFailedSaveSaysWhyAndKeepsTheButton)
-{
+TEST(SaveTest, AFailedSaveSaysWhyAndKeepsTheButton) {
     FinishedSection section(edition("vanto4v"));
     section.answerAll();
     Form3& page = section.open();
@@ -45,8 +43,7 @@ TEST(SaveTest, AFailedSaveSaysWhyAndKeepsTheButton)
     EXPECT_EQ(page.Command3.backColor(), kSystemButtonFace);
 }
 
-TEST(PrintTextArea, HandsOnTheColumnHelpWhileItIsOpenElseTheTextArea)
-{
+TEST(PrintTextArea, HandsOnTheColumnHelpWhileItIsOpenElseTheTextArea) {
     FinishedSection section(edition("vanto4mx"));
     section.answerAll();
     Form3& page = section.open();
@@ -58,7 +55,8 @@ TEST(PrintTextArea, HandsOnTheColumnHelpWhileItIsOpenElseTheTextArea)
 
     page.Command2.click(); // closes the help without an explanation shown
     page.Command4.click();
-    EXPECT_EQ(section.m.printText, QStringLiteral("Press \"How to use this page\" for column explanations.\r\n"));
+    EXPECT_EQ(section.m.printText,
+              QStringLiteral("Press \"How to use this page\" for column explanations.\r\n"));
     section.program.screens.form4().Command2.click();
 
     page.exp(5).click();
@@ -70,8 +68,7 @@ TEST(PrintTextArea, HandsOnTheColumnHelpWhileItIsOpenElseTheTextArea)
     EXPECT_TRUE(page.shown());
 }
 
-TEST(PrintScreen, PrintsTheAnswerPageAsDisplayedOrSaysWhyNot)
-{
+TEST(PrintScreen, PrintsTheAnswerPageAsDisplayedOrSaysWhyNot) {
     FinishedSection section(edition("vanto2v"));
     section.answerAll();
     Form3& page = section.open();
@@ -92,8 +89,7 @@ TEST(PrintScreen, PrintsTheAnswerPageAsDisplayedOrSaysWhyNot)
 namespace vanto::test {
 namespace {
 
-TEST(AnswerPageQuit, NoKeepsThePageAndYesEndsTheProgramWithoutAFarewellInTheShippedEditions)
-{
+TEST(AnswerPageQuit, NoKeepsThePageAndYesEndsTheProgramWithoutAFarewellInTheShippedEditions) {
     for (const char* name : {"vanto4mx", "vanto1mx"}) {
         FinishedSection section(edition(name));
         section.answerAll();
@@ -109,13 +105,13 @@ TEST(AnswerPageQuit, NoKeepsThePageAndYesEndsTheProgramWithoutAFarewellInTheShip
         EXPECT_EQ(section.program.end.ends, 1) << name;
         EXPECT_FALSE(page.loaded());
         ASSERT_EQ(section.program.boxes.shown.size(), before + 2) << "no farewell box in " << name;
-        EXPECT_EQ(section.program.boxes.shown.back().request.text, QStringLiteral("Are you sure you want to quit?"));
+        EXPECT_EQ(section.program.boxes.shown.back().request.text,
+                  QStringLiteral("Are you sure you want to quit?"));
         EXPECT_EQ(section.program.boxes.shown.back().request.title, QStringLiteral("Quit?"));
     }
 }
 
-TEST(AnswerPageQuit, AFreeMathSectionInAFarewellEditionSaysGoodbyeFirst)
-{
+TEST(AnswerPageQuit, AFreeMathSectionInAFarewellEditionSaysGoodbyeFirst) {
     Edition farewell = edition("vanto4mx");
     farewell.testNumber = 1;
     FinishedSection section(farewell);
@@ -127,7 +123,8 @@ TEST(AnswerPageQuit, AFreeMathSectionInAFarewellEditionSaysGoodbyeFirst)
     ASSERT_GE(section.program.boxes.shown.size(), 2u);
     const auto& last = section.program.boxes.shown.back().request;
     EXPECT_EQ(last.title, QStringLiteral("Online Prep Course"));
-    EXPECT_TRUE(last.text.startsWith(QStringLiteral("We hope you have found our free VANTO MATH section useful.")));
+    EXPECT_TRUE(
+        last.text.startsWith(QStringLiteral("We hope you have found our free VANTO MATH section useful.")));
     EXPECT_EQ(section.program.end.ends, 1);
 }
 

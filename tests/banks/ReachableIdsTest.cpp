@@ -1,5 +1,5 @@
-#include "adaptive/Scoring.h"
 #include "adaptive/Module1.h"
+#include "adaptive/Scoring.h"
 #include "editions/Edition.h"
 #include "intro/ScoreWeights.h"
 #include "support/TestProgram.h"

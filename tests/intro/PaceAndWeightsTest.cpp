@@ -10,16 +10,14 @@ namespace {
 
 constexpr SkillOption kLevels[] = {SkillOption::Low, SkillOption::Medium, SkillOption::High};
 
-Module1 afterLevel(int sectionKind, SkillOption level)
-{
+Module1 afterLevel(int sectionKind, SkillOption level) {
     Module1 m;
     m.sectionKind = sectionKind;
     applySkillLevel(m, level);
     return m;
 }
 
-TEST(PaceSchedules, RiseStrictlyFromZeroToTheSectionLength)
-{
+TEST(PaceSchedules, RiseStrictlyFromZeroToTheSectionLength) {
     const struct {
         int kind;
         int seconds;
@@ -39,8 +37,7 @@ TEST(PaceSchedules, RiseStrictlyFromZeroToTheSectionLength)
     }
 }
 
-TEST(PaceSchedules, LevelsDifferOnlyWhereTheirTablesDo)
-{
+TEST(PaceSchedules, LevelsDifferOnlyWhereTheirTablesDo) {
     for (int kind = 0; kind <= 4; ++kind) {
         // Choosing high and then low leaves exactly what low alone leaves.
         Module1 both;
@@ -61,8 +58,7 @@ TEST(PaceSchedules, LevelsDifferOnlyWhereTheirTablesDo)
     EXPECT_EQ(afterLevel(0, SkillOption::Low).paceSchedule[38], 0);
 }
 
-TEST(PaceSchedules, SectionNamesWithTheirQuirks)
-{
+TEST(PaceSchedules, SectionNamesWithTheirQuirks) {
     const struct {
         int kind;
         SkillOption level;
@@ -78,18 +74,16 @@ TEST(PaceSchedules, SectionNamesWithTheirQuirks)
 }
 
 // The weights in tenths, positions 0 to 42.
-std::vector<int> weights(const Module1& m)
-{
+std::vector<int> weights(const Module1& m) {
     std::vector<int> tenths;
     for (const Tenths& w : m.scoreWeight)
         tenths.push_back(w.count);
     return tenths;
 }
 
-TEST(ScoreWeights, TablesByEdition)
-{
-    const std::vector<int> standard{0,  31, 18, 18, 15, 13, 13, 10, 10, 10, 7, 7, 7, 7, 5, 7, 7, 7, 6, 6, 6, 5,
-                                    5,  5,  5,  5,  5,  5,  5,  5,  5,  5,  5, 5, 5, 5, 5, 5, 5, 2, 2, 2, 2};
+TEST(ScoreWeights, TablesByEdition) {
+    const std::vector<int> standard{0, 31, 18, 18, 15, 13, 13, 10, 10, 10, 7, 7, 7, 7, 5, 7, 7, 7, 6, 6, 6, 5,
+                                    5, 5,  5,  5,  5,  5,  5,  5,  5,  5,  5, 5, 5, 5, 5, 5, 5, 2, 2, 2, 2};
     std::vector<int> free = standard;
     const int freeStart[] = {31, 31, 30, 10, 10, 10, 10, 8, 8};
     std::copy(std::begin(freeStart), std::end(freeStart), free.begin() + 1);
@@ -114,8 +108,7 @@ TEST(ScoreWeights, TablesByEdition)
     EXPECT_EQ(weights(other.record), free);
 }
 
-TEST(ScoreWeights, SecondExamTableAndItsOlderForm)
-{
+TEST(ScoreWeights, SecondExamTableAndItsOlderForm) {
     Module1 current;
     current.sectionKind = 2;
     Edition newer;

@@ -11,14 +11,12 @@
 namespace vanto::test {
 namespace {
 
-void pressKey(Screen& screen)
-{
+void pressKey(Screen& screen) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(&screen.widget(), &key);
 }
 
-TEST(Splash, HeightFollowsTheTestNumber)
-{
+TEST(Splash, HeightFollowsTheTestNumber) {
     const struct {
         const char* edition;
         int height;
@@ -27,12 +25,12 @@ TEST(Splash, HeightFollowsTheTestNumber)
         TestProgram program(edition(c.edition));
         program.start();
         EXPECT_EQ(program.screens.splash().height(), c.height) << c.edition;
-        EXPECT_EQ(program.screens.splash().Label1.caption(), QStringLiteral("VANTO CAT (Computer-Adaptive Test)"));
+        EXPECT_EQ(program.screens.splash().Label1.caption(),
+                  QStringLiteral("VANTO CAT (Computer-Adaptive Test)"));
     }
 }
 
-TEST(Splash, AKeyEndsItOnceAndNoTimerTickFollows)
-{
+TEST(Splash, AKeyEndsItOnceAndNoTimerTickFollows) {
     TestProgram program(edition("vanto4mx"));
     program.start();
     program.timers.advance(2000);
@@ -47,8 +45,7 @@ TEST(Splash, AKeyEndsItOnceAndNoTimerTickFollows)
     EXPECT_EQ(program.record.questionsPerLevel, before.questionsPerLevel);
 }
 
-TEST(Splash, TheTimerEndsItAfterFiveAndAHalfSeconds)
-{
+TEST(Splash, TheTimerEndsItAfterFiveAndAHalfSeconds) {
     TestProgram program(edition("vanto2v"));
     program.start();
     program.timers.advance(5499);
@@ -61,8 +58,7 @@ TEST(Splash, TheTimerEndsItAfterFiveAndAHalfSeconds)
     EXPECT_EQ(program.timers.ticks, 1);
 }
 
-TEST(Splash, ChooserModeOffersNineButtonsThatAllLeadToTheIntroduction)
-{
+TEST(Splash, ChooserModeOffersNineButtonsThatAllLeadToTheIntroduction) {
     Edition chooser;
     chooser.sectionKind = 2;
     chooser.testNumber = 0;

@@ -23,8 +23,7 @@ struct EditionStart {
 
 class StartOfEachEdition : public testing::TestWithParam<EditionStart> {};
 
-TEST_P(StartOfEachEdition, SettingsLabelsAndFirstSkillOption)
-{
+TEST_P(StartOfEachEdition, SettingsLabelsAndFirstSkillOption) {
     const EditionStart& expected = GetParam();
     TestProgram program(edition(expected.edition));
     program.start();
@@ -39,7 +38,8 @@ TEST_P(StartOfEachEdition, SettingsLabelsAndFirstSkillOption)
     EXPECT_EQ(m.screenWidth, QStringLiteral(" 15360"));
     EXPECT_EQ(form1.Label1.caption(), QString::fromLatin1(expected.versionLabel));
     EXPECT_EQ(form1.hintsbutt.visible(), expected.freeEdition == 1) << "How to buy only in the free edition";
-    EXPECT_EQ(form1.Text2.text(), startupInstructionText(m.sectionKind, edition(expected.edition), m.paragraphBreak));
+    EXPECT_EQ(form1.Text2.text(),
+              startupInstructionText(m.sectionKind, edition(expected.edition), m.paragraphBreak));
 
     // The introduction screen stays hidden behind the splash, and no skill level has run yet.
     EXPECT_FALSE(form1.shown());
@@ -62,18 +62,18 @@ TEST_P(StartOfEachEdition, SettingsLabelsAndFirstSkillOption)
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, StartOfEachEdition,
-    testing::Values(EditionStart{"vanto4mx", 0, 4, 0, "Math Section Test  4 : V. 7.1", SkillOption::Medium, 37},
-                    EditionStart{"vanto3x", 0, 3, 0, "Math Section Test  3 : V. 7.1", SkillOption::Medium, 37},
-                    EditionStart{"vanto2mx", 0, 2, 0, "Math Section Test  2 : V. 7.1", SkillOption::Medium, 37},
-                    EditionStart{"vanto1mx", 0, 1, 1, "Math Section Test  1 : V. 6.6", SkillOption::Low, 37},
-                    EditionStart{"vanto4v", 1, 4, 0, "Verbal Section Test  4 : V. 7.0", SkillOption::Medium, 41},
-                    EditionStart{"vanto3v", 1, 3, 0, "Verbal Section Test  3 : V. 7.0", SkillOption::Medium, 41},
-                    EditionStart{"vanto2v", 1, 2, 0, "Verbal Section Test  2 : V. 7.1", SkillOption::Medium, 41},
-                    EditionStart{"vanto1v", 1, 1, 0, "Verbal Section Test  1 : V. 7.0", SkillOption::Medium, 41}),
+    testing::Values(
+        EditionStart{"vanto4mx", 0, 4, 0, "Math Section Test  4 : V. 7.1", SkillOption::Medium, 37},
+        EditionStart{"vanto3x", 0, 3, 0, "Math Section Test  3 : V. 7.1", SkillOption::Medium, 37},
+        EditionStart{"vanto2mx", 0, 2, 0, "Math Section Test  2 : V. 7.1", SkillOption::Medium, 37},
+        EditionStart{"vanto1mx", 0, 1, 1, "Math Section Test  1 : V. 6.6", SkillOption::Low, 37},
+        EditionStart{"vanto4v", 1, 4, 0, "Verbal Section Test  4 : V. 7.0", SkillOption::Medium, 41},
+        EditionStart{"vanto3v", 1, 3, 0, "Verbal Section Test  3 : V. 7.0", SkillOption::Medium, 41},
+        EditionStart{"vanto2v", 1, 2, 0, "Verbal Section Test  2 : V. 7.1", SkillOption::Medium, 41},
+        EditionStart{"vanto1v", 1, 1, 0, "Verbal Section Test  1 : V. 7.0", SkillOption::Medium, 41}),
     [](const testing::TestParamInfo<EditionStart>& row) { return std::string(row.param.edition); });
 
-TEST(VersionLabel, EverySectionKindAndBuild)
-{
+TEST(VersionLabel, EverySectionKindAndBuild) {
     Edition current;
     current.buildVersion = current.buildVersionOtherKinds = "7.1";
     Edition older;
@@ -84,44 +84,43 @@ TEST(VersionLabel, EverySectionKindAndBuild)
         const Edition& build;
         const char* label;
     } cases[] = {
-        {0, current, "Math Section Test  4 : V. 7.1"},
-        {1, older, "Verbal Section Test  2 : V. 7.0"},
-        {2, current, "QUR-Math Section Test 2 : V. 7.1"},     // no blank of its own before the number
-        {3, current, "QUR-Verbal Section Test  2: V. 7.1"},   // colon right after the number
-        {4, older, "QUR-Analytical Section Test  2: V. 7.0"},
-        {0, free, "Math Section Test  2 : V. 6.6"},
-        {1, free, "Verbal Section Test  2 : V. 6.5"},
-        {3, free, "QUR-Verbal Section Test  2: V. 6.5"},
+        {0, current, "Math Section Test  4 : V. 7.1"},        {1, older, "Verbal Section Test  2 : V. 7.0"},
+        {2, current, "QUR-Math Section Test 2 : V. 7.1"},   // no blank of its own before the number
+        {3, current, "QUR-Verbal Section Test  2: V. 7.1"}, // colon right after the number
+        {4, older, "QUR-Analytical Section Test  2: V. 7.0"}, {0, free, "Math Section Test  2 : V. 6.6"},
+        {1, free, "Verbal Section Test  2 : V. 6.5"},         {3, free, "QUR-Verbal Section Test  2: V. 6.5"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(versionLabel(c.kind, c.kind == 0 && &c.build == &current ? 4 : 2, c.build), QString::fromLatin1(c.label));
+        EXPECT_EQ(versionLabel(c.kind, c.kind == 0 && &c.build == &current ? 4 : 2, c.build),
+                  QString::fromLatin1(c.label));
 }
 
-TEST(Startup, ScreenWidthIsHeldAsCaptionText)
-{
+TEST(Startup, ScreenWidthIsHeldAsCaptionText) {
     TestProgram program(edition("vanto4v"), 12000);
     program.start();
     EXPECT_EQ(program.record.screenWidth, QStringLiteral(" 12000"));
 }
 
-TEST(Startup, OlderWordingInTheEditionsThatKeepIt)
-{
+TEST(Startup, OlderWordingInTheEditionsThatKeepIt) {
     const QString pb = kCrLf + kCrLf;
     const QString current = startupInstructionText(0, edition("vanto4mx"), pb);
     const QString older = startupInstructionText(0, edition("vanto1mx"), pb);
-    EXPECT_TRUE(current.contains(QStringLiteral("(this is how the VANTO works).") + pb + pb + QStringLiteral("TIMING")));
-    EXPECT_TRUE(older.contains(QStringLiteral("(as is the case on test day).") + pb + pb + QStringLiteral("TIMING")));
+    EXPECT_TRUE(current.contains(QStringLiteral("(this is how the VANTO works).") + pb + pb +
+                                 QStringLiteral("TIMING")));
+    EXPECT_TRUE(
+        older.contains(QStringLiteral("(as is the case on test day).") + pb + pb + QStringLiteral("TIMING")));
     EXPECT_TRUE(current.contains(QStringLiteral("until the final five minutes.")));
     EXPECT_TRUE(older.contains(QStringLiteral("until the final 5 minutes.")));
     EXPECT_EQ(startupInstructionText(1, edition("vanto3v"), pb), older);
     // Three breaks after the last data-sufficiency answer; the text ends without a break.
-    EXPECT_TRUE(current.contains(QStringLiteral("answer the question.") + pb + pb + pb + QStringLiteral("GRAMMAR QUESTIONS: (on the verbal section)")));
-    EXPECT_TRUE(current.startsWith(QStringLiteral("VANTO Instructions") + pb + QStringLiteral("HOW TO ANSWER QUESTIONS") + pb));
+    EXPECT_TRUE(current.contains(QStringLiteral("answer the question.") + pb + pb + pb +
+                                 QStringLiteral("GRAMMAR QUESTIONS: (on the verbal section)")));
+    EXPECT_TRUE(current.startsWith(QStringLiteral("VANTO Instructions") + pb +
+                                   QStringLiteral("HOW TO ANSWER QUESTIONS") + pb));
     EXPECT_TRUE(current.endsWith(QStringLiteral("no error in the selection.")));
 }
 
-TEST(Startup, SecondExamsVerbalAndAnalyticalGetTheShortText)
-{
+TEST(Startup, SecondExamsVerbalAndAnalyticalGetTheShortText) {
     for (int kind : {3, 4}) {
         Edition dormant;
         dormant.sectionKind = kind;
@@ -134,8 +133,7 @@ TEST(Startup, SecondExamsVerbalAndAnalyticalGetTheShortText)
     }
 }
 
-TEST(Startup, PressToStartRunsTheTestAndHidesTheIntroduction)
-{
+TEST(Startup, PressToStartRunsTheTestAndHidesTheIntroduction) {
     TestProgram program(edition("vanto4mx"));
     program.startToIntroduction();
     program.screens.form1().Command4.click();
@@ -143,8 +141,7 @@ TEST(Startup, PressToStartRunsTheTestAndHidesTheIntroduction)
     EXPECT_FALSE(program.screens.form1().shown());
 }
 
-TEST(Startup, IntroductionScreenDesign)
-{
+TEST(Startup, IntroductionScreenDesign) {
     TestProgram program(edition("vanto4mx"));
     Form1& form1 = program.screens.form1();
     EXPECT_EQ(form1.caption(), QStringLiteral("VANTO/QUR INTRODUCTION"));

@@ -18,8 +18,8 @@ namespace {
 
 class SampleScreen final : public Screen {
 public:
-    SampleScreen() : Screen(QStringLiteral("Sample"))
-    {
+    SampleScreen()
+        : Screen(QStringLiteral("Sample")) {
         setTabOrder({&caption, &second, &first, &box});
         first.onClick([this] { clicks.push_back("first"); });
         second.onClick([this] { clicks.push_back("second"); });
@@ -39,8 +39,7 @@ protected:
     void Form_Load() override { ++loads; }
 };
 
-TEST(Controls, PlacesAreTwipsAndColoursAreBlueGreenRed)
-{
+TEST(Controls, PlacesAreTwipsAndColoursAreBlueGreenRed) {
     SampleScreen screen;
     screen.go.setPlace(120, 6120, 855, 315);
     EXPECT_EQ(screen.go.widget()->geometry(), QRect(8, 408, 57, 21));
@@ -50,8 +49,7 @@ TEST(Controls, PlacesAreTwipsAndColoursAreBlueGreenRed)
     EXPECT_EQ(toQColor(0x80FFFF), QColor(0xFF, 0xFF, 0x80));
 }
 
-TEST(Controls, RewritingTheSameTextKeepsScrollAndSelection)
-{
+TEST(Controls, RewritingTheSameTextKeepsScrollAndSelection) {
     SampleScreen screen;
     screen.box.setPlace(0, 0, 3000, 1000);
     QString passage;
@@ -78,19 +76,18 @@ TEST(Controls, RewritingTheSameTextKeepsScrollAndSelection)
     EXPECT_EQ(screen.box.text(), QStringLiteral("Another passage"));
 }
 
-TEST(Controls, TextTypedByTheUserIsTakenBackAndOverwritten)
-{
+TEST(Controls, TextTypedByTheUserIsTakenBackAndOverwritten) {
     SampleScreen screen;
     TextBox editable(screen, QStringLiteral("editable"), TextBoxStyle{.locked = false});
     editable.setText(QStringLiteral("start-up text"));
     qobject_cast<QPlainTextEdit*>(editable.widget())->setPlainText(QStringLiteral("typed\nby hand"));
     EXPECT_EQ(editable.text(), QStringLiteral("typed\r\nby hand"));
     editable.setText(QStringLiteral("start-up text"));
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(editable.widget())->toPlainText(), QStringLiteral("start-up text"));
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(editable.widget())->toPlainText(),
+              QStringLiteral("start-up text"));
 }
 
-TEST(Controls, OptionsOfAGroupExcludeEachOtherAndReportClicks)
-{
+TEST(Controls, OptionsOfAGroupExcludeEachOtherAndReportClicks) {
     SampleScreen screen;
     screen.first.click();
     screen.second.click();
@@ -103,8 +100,7 @@ TEST(Controls, OptionsOfAGroupExcludeEachOtherAndReportClicks)
     EXPECT_EQ(screen.clicks, (std::vector<std::string>{"first", "second", "second"}));
 }
 
-TEST(Controls, FirstShowLoadsOnceAndSelectsTheFirstOptionInTabOrder)
-{
+TEST(Controls, FirstShowLoadsOnceAndSelectsTheFirstOptionInTabOrder) {
     SampleScreen screen;
     screen.show();
     screen.hide();
@@ -115,8 +111,7 @@ TEST(Controls, FirstShowLoadsOnceAndSelectsTheFirstOptionInTabOrder)
     EXPECT_EQ(screen.clicks, (std::vector<std::string>{"second"}));
 }
 
-TEST(Controls, EnterPressesTheDefaultButtonFromAnyControl)
-{
+TEST(Controls, EnterPressesTheDefaultButtonFromAnyControl) {
     SampleScreen screen;
     screen.show();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -127,8 +122,7 @@ TEST(Controls, EnterPressesTheDefaultButtonFromAnyControl)
     EXPECT_EQ(screen.presses, 1);
 }
 
-TEST(Controls, OverlappingLabelsLieInTheirOrderOfCreationBeneathTheBoxes)
-{
+TEST(Controls, OverlappingLabelsLieInTheirOrderOfCreationBeneathTheBoxes) {
     SampleScreen screen;
     Label earlier(screen, QStringLiteral("earlier"));
     Label later(screen, QStringLiteral("later"));
@@ -142,8 +136,7 @@ TEST(Controls, OverlappingLabelsLieInTheirOrderOfCreationBeneathTheBoxes)
     EXPECT_LT(order.indexOf(screen.caption.widget()), order.indexOf(earlier.widget()));
 }
 
-TEST(Controls, ACaptionWiderThanItsButtonWrapsAtBlanks)
-{
+TEST(Controls, ACaptionWiderThanItsButtonWrapsAtBlanks) {
     SampleScreen screen;
     const QString caption = QStringLiteral("How to use this page");
     screen.go.setCaption(caption);

@@ -4,13 +4,11 @@
 
 namespace vanto::test {
 
-void FakeMessageBoxes::answerNext(BoxAnswer answer, std::function<void()> whileOpen)
-{
+void FakeMessageBoxes::answerNext(BoxAnswer answer, std::function<void()> whileOpen) {
     m_replies.push_back({answer, std::move(whileOpen)});
 }
 
-BoxAnswer FakeMessageBoxes::ask(const BoxRequest& request)
-{
+BoxAnswer FakeMessageBoxes::ask(const BoxRequest& request) {
     Reply reply{request.buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::No, {}};
     if (m_replies.empty()) {
         ++unscripted;
@@ -24,16 +22,14 @@ BoxAnswer FakeMessageBoxes::ask(const BoxRequest& request)
     return reply.answer;
 }
 
-std::vector<QString> FakeMessageBoxes::texts() const
-{
+std::vector<QString> FakeMessageBoxes::texts() const {
     std::vector<QString> result;
     for (const Shown& box : shown)
         result.push_back(box.request.text);
     return result;
 }
 
-std::optional<QString> FakePrinter::printImage(const QImage& image)
-{
+std::optional<QString> FakePrinter::printImage(const QImage& image) {
     if (failure)
         return failure;
     printed.push_back(image);
@@ -42,13 +38,13 @@ std::optional<QString> FakePrinter::printImage(const QImage& image)
 
 class FakeTimerEngine::Handle final : public TimerHandle {
 public:
-    Handle(FakeTimerEngine& engine, std::function<void()> onTick) : m_engine(engine), m_onTick(std::move(onTick))
-    {
+    Handle(FakeTimerEngine& engine, std::function<void()> onTick)
+        : m_engine(engine)
+        , m_onTick(std::move(onTick)) {
         m_engine.m_handles.push_back(this);
     }
     ~Handle() override { std::erase(m_engine.m_handles, this); }
-    void start(int intervalMs) override
-    {
+    void start(int intervalMs) override {
         m_interval = intervalMs;
         m_due = m_engine.m_now + intervalMs;
         m_active = true;
@@ -63,13 +59,11 @@ public:
     bool m_active = false;
 };
 
-std::unique_ptr<TimerHandle> FakeTimerEngine::create(std::function<void()> onTick)
-{
+std::unique_ptr<TimerHandle> FakeTimerEngine::create(std::function<void()> onTick) {
     return std::make_unique<Handle>(*this, std::move(onTick));
 }
 
-void FakeTimerEngine::advance(int milliseconds)
-{
+void FakeTimerEngine::advance(int milliseconds) {
     const long long target = m_now + milliseconds;
     for (;;) {
         Handle* next = nullptr;

@@ -1,4 +1,4 @@
-#include "RunningSection.h"
+#include "support/RunningSection.h"
 
 #include "adaptive/HelpTexts.h"
 

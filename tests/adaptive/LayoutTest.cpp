@@ -1,4 +1,4 @@
-#include "RunningSection.h"
+#include "support/RunningSection.h"
 
 #include "adaptive/Form2Layout.h"
 

@@ -1,4 +1,4 @@
-#include "RunningSection.h"
+#include "support/RunningSection.h"
 
 #include "intro/Form1.h"
 
@@ -26,17 +26,8 @@ Bank sampleBank(int questionsPerLevel) {
     return bank;
 }
 
-namespace {
-
-int lengthOf(const Edition& edition) {
-    constexpr int kLengths[] = {37, 41, 28, 30, 35};
-    return kLengths[edition.sectionKind];
-}
-
-} // namespace
-
 RunningSection::RunningSection(const Edition& edition, int screenWidthTwips)
-    : RunningSection(edition, screenWidthTwips, sampleBank(lengthOf(edition))) {}
+    : RunningSection(edition, screenWidthTwips, sampleBank(questionsPerLevelOf(edition.sectionKind))) {}
 
 RunningSection::RunningSection(const Edition& edition, int screenWidthTwips, Bank bank)
     : program(edition, screenWidthTwips, std::move(bank))
@@ -68,7 +59,8 @@ int RunningSection::keyOnScreen() const {
 
 void RunningSection::answer(bool right) {
     const int key = keyOnScreen();
-    choose(right ? key : key % 5 + 1);
+    // Where no item stands (a bank not written yet) there is no right answer to give.
+    choose(right && key != 0 ? key : key % 5 + 1);
     form.Nextquestion.click();
     form.Nextquestion.click();
     tick();

@@ -123,7 +123,7 @@ TEST_P(WholeRoad, ThroughASectionToAnAnswerPageThatAReviewGivesAgain) {
     ASSERT_EQ(page.Command3.caption(), QStringLiteral("Test Saved"));
     EXPECT_FALSE(page.ans(1).text().isEmpty());
     EXPECT_FALSE(page.ans(lastAnswered).text().isEmpty());
-    EXPECT_TRUE(page.ans(lastAnswered + 2).text().isEmpty() || lastAnswered == questions);
+    EXPECT_TRUE(lastAnswered == questions || page.ans(lastAnswered + 2).text().isEmpty());
     const Page ended = read(page, questions);
 
     // A later run reviews the saved test on fresh screens and a fresh record.

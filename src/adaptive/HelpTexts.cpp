@@ -1,5 +1,6 @@
 #include "adaptive/HelpTexts.h"
 
+#include "adaptive/InstructionPieces.h"
 #include "editions/Edition.h"
 #include "platform/TextPieces.h"
 
@@ -51,7 +52,7 @@ const QString kSkillLevels = QStringLiteral(
     "the ");
 
 QString vantoHelp(bool older, const QString& paragraphBreak) {
-    const std::vector<Piece> pieces{
+    std::vector<Piece> pieces{
         {QStringLiteral("VANTO Instructions"), 1},
         {QStringLiteral("HOW TO ANSWER QUESTIONS"), 1},
         {answeringPiece(
@@ -70,50 +71,39 @@ QString vantoHelp(bool older, const QString& paragraphBreak) {
              "and (2). You do not solve the question: you decide whether the data in the statements are "
              "enough to answer it. Every Data Sufficiency question has five choices:"),
          1},
-        {QStringLiteral("A) Statement (1) ALONE is sufficient, but statement (2) alone is not sufficient to "
-                        "answer the question asked;"),
-         1},
-        {QStringLiteral("B) Statement (2) ALONE is sufficient, but statement (1) alone is not sufficient to "
-                        "answer the question asked;"),
-         1},
-        {QStringLiteral(
-             "C) Statements (1) and (2) TAKEN TOGETHER are sufficient to answer the question, even "
-             "though EITHER statement BY ITSELF is NOT sufficient."),
-         1},
-        {QStringLiteral("D) Either statement BY ITSELF is sufficient to answer the question."), 1},
-        {QStringLiteral("E) Statements (1) and (2) TAKEN TOGETHER are NOT sufficient to answer the question, "
-                        "meaning that further information would be needed to answer the question."),
-         1},
-        {QStringLiteral("GRAMMAR QUESTIONS (on the Verbal Section)"), 1},
-        {QStringLiteral(
-             "Correct the grammatical error found between the <...> symbols. Answer (A) always is the "
-             "same as the given selection, meaning that there is no error in the selection."),
-         2},
-        {QStringLiteral("HOW THE VANTO CADENTOR WORKS"), 1},
-        {QStringLiteral(
-             "The VANTO Cadentor is Tallowmere Prep's training system for the pace of the adaptive "
-             "test. The cadentor ") +
-             kSkillLevels +
-             QStringLiteral("VANTO Cadentor will display a number, such as '12.0.' That means you should be "
-                            "approximately on question 12 to finish the test on time."),
-         2},
-        {QStringLiteral("ACCELERATING PROPERLY"), 1},
-        {kAcceleration, 1},
-        {QStringLiteral("Questions # 1-11"), 1},
-        {kSlowStart, 1},
-        {QStringLiteral("Question #12-24"), 1},
-        {normalPace("'"), 1},
-        {QStringLiteral("Question #25-end"), 1},
-        {kFastEnd, 2},
-        {QStringLiteral("KNOWING WHEN TO CALL IT QUITS"), 1},
-        {callItQuits("'", ""), 2},
-        {QStringLiteral("USING THE VANTO CADENTOR"), 1},
-        {QStringLiteral(
-             "To use the VANTO Cadentor on tests other than these practice tests, you can buy or rent "
-             "the VANTO Cadentor watch and wear it while you take the test: see "
-             "www.example.com/cadentor."),
-         0},
     };
+    appendPieces(pieces, dataSufficiencyAnswerPieces(BothTogetherWording::EitherNot, 1));
+    pieces.push_back({QStringLiteral("GRAMMAR QUESTIONS (on the Verbal Section)"), 1});
+    pieces.push_back(grammarInstructionPiece(2));
+    appendPieces(
+        pieces,
+        {
+            {QStringLiteral("HOW THE VANTO CADENTOR WORKS"), 1},
+            {QStringLiteral(
+                 "The VANTO Cadentor is Tallowmere Prep's training system for the pace of the adaptive "
+                 "test. The cadentor ") +
+                 kSkillLevels +
+                 QStringLiteral(
+                     "VANTO Cadentor will display a number, such as '12.0.' That means you should be "
+                     "approximately on question 12 to finish the test on time."),
+             2},
+            {QStringLiteral("ACCELERATING PROPERLY"), 1},
+            {kAcceleration, 1},
+            {QStringLiteral("Questions # 1-11"), 1},
+            {kSlowStart, 1},
+            {QStringLiteral("Question #12-24"), 1},
+            {normalPace("'"), 1},
+            {QStringLiteral("Question #25-end"), 1},
+            {kFastEnd, 2},
+            {QStringLiteral("KNOWING WHEN TO CALL IT QUITS"), 1},
+            {callItQuits("'", ""), 2},
+            {QStringLiteral("USING THE VANTO CADENTOR"), 1},
+            {QStringLiteral(
+                 "To use the VANTO Cadentor on tests other than these practice tests, you can buy or rent "
+                 "the VANTO Cadentor watch and wear it while you take the test: see "
+                 "www.example.com/cadentor."),
+             0},
+        });
     return composePieces(pieces, paragraphBreak);
 }
 

@@ -1,5 +1,6 @@
 #include "intro/StartupTexts.h"
 
+#include "adaptive/InstructionPieces.h"
 #include "editions/Edition.h"
 #include "platform/NumberText.h"
 #include "platform/TextPieces.h"
@@ -33,7 +34,7 @@ QString startupInstructionText(int sectionKind, const Edition& edition, const QS
     const QString finalMinutes = older ? QStringLiteral("until the final 5 minutes.")
                                        : QStringLiteral("until the final five minutes.");
     if (sectionKind < section::kQurMath) {
-        const std::vector<Piece> pieces{
+        std::vector<Piece> pieces{
             {QStringLiteral("VANTO Instructions"), 1},
             {QStringLiteral("HOW TO ANSWER QUESTIONS"), 1},
             {answerPiece(older ? "(as is the case on test day)." : "(this is how the VANTO works)."), 2},
@@ -49,29 +50,10 @@ QString startupInstructionText(int sectionKind, const Edition& edition, const QS
                  "and (2). Decide whether the data given in the statements are SUFFICIENT for solving "
                  "the question. Every Data Sufficiency question has five choices:"),
              1},
-            {QStringLiteral(
-                 "A) Statement (1) ALONE is sufficient, but statement (2) alone is not sufficient to "
-                 "answer the question asked;"),
-             1},
-            {QStringLiteral(
-                 "B) Statement (2) ALONE is sufficient, but statement (1) alone is not sufficient to "
-                 "answer the question asked;"),
-             1},
-            {QStringLiteral(
-                 "C) Statements (1) and (2) TAKEN TOGETHER are sufficient to answer the question, even "
-                 "though NEITHER statement BY ITSELF is sufficient."),
-             1},
-            {QStringLiteral("D) Either statement BY ITSELF is sufficient to answer the question."), 1},
-            {QStringLiteral(
-                 "E) Statements (1) and (2) TAKEN TOGETHER are NOT sufficient to answer the question, "
-                 "meaning that further information would be needed to answer the question."),
-             3},
-            {QStringLiteral("GRAMMAR QUESTIONS: (on the verbal section)"), 1},
-            {QStringLiteral(
-                 "Correct the grammatical error found between the <...> symbols. Answer (A) always is "
-                 "the same as the given selection, meaning that there is no error in the selection."),
-             0},
         };
+        appendPieces(pieces, dataSufficiencyAnswerPieces(BothTogetherWording::Neither, 3));
+        pieces.push_back({QStringLiteral("GRAMMAR QUESTIONS: (on the verbal section)"), 1});
+        pieces.push_back(grammarInstructionPiece(0));
         return composePieces(pieces, paragraphBreak);
     }
     const std::vector<Piece> pieces{

@@ -33,15 +33,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    QtMessageBoxes boxes;
-    QtClock clock;
-    QtScreenMetrics metrics;
-    QtPrinter printer;
-    QtProgramEnd end;
-    QtTimerEngine timers;
-    Services services{boxes, clock, metrics, printer, end, timers, {}};
+    QtPlatform platform({});
     Module1 record;
-    ScreenSet screens(record, *edition, services, bench::realisticBank(edition->sectionKind == 0 ? 37 : 41));
+    ScreenSet screens(record, *edition, platform.services,
+                      bench::realisticBank(questionsPerLevelOf(edition->sectionKind)));
     screens.load(ScreenId::Form1);
 
     vanto::bench::TimerEventCounter timerEvents;

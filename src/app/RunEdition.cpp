@@ -17,22 +17,10 @@ int runEdition(const Edition& edition, int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(edition.name));
     QApplication::setOrganizationName(QStringLiteral("VANTO Practice"));
 
-    QtMessageBoxes boxes;
-    QtClock clock;
-    QtScreenMetrics metrics;
-    QtPrinter printer;
-    QtProgramEnd end;
-    QtTimerEngine timers;
-    Services services{boxes,
-                      clock,
-                      metrics,
-                      printer,
-                      end,
-                      timers,
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    QtPlatform platform(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     Module1 record;
-    ScreenSet screens(record, edition, services, loadEmbeddedBank(edition));
+    ScreenSet screens(record, edition, platform.services, loadEmbeddedBank(edition));
     // The introduction screen is the start-up screen: its load step opens the splash, which
     // shows it when it ends.
     screens.load(ScreenId::Form1);

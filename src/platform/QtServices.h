@@ -49,4 +49,21 @@ public:
     std::unique_ptr<TimerHandle> create(std::function<void()> onTick) override;
 };
 
+// The whole real platform, as the program (and its measurements) run on it. Create it once the
+// application object exists.
+struct QtPlatform {
+    explicit QtPlatform(QString dataFolder)
+        : services{boxes, clock, metrics, printer, end, timers, std::move(dataFolder)} {}
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    QtMessageBoxes boxes;
+    QtClock clock;
+    QtScreenMetrics metrics;
+    QtPrinter printer;
+    QtProgramEnd end;
+    QtTimerEngine timers;
+    Services services;
+};
+
 } // namespace vanto

@@ -92,6 +92,8 @@ public:
     Timer Timer1;
 
 protected:
+    // Closing the window asks as Quit does, so a running section is not lost by a stray click.
+    bool closeByUser() override;
     void Form_Load() override;
 
 private:

@@ -79,6 +79,11 @@ void Form2::Command1_Click() {
     endSection();
 }
 
+bool Form2::closeByUser() {
+    quit_Click();
+    return false;
+}
+
 void Form2::quit_Click() {
     if (confirmQuit(m_program))
         m_program.services.end.endNow();

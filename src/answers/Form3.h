@@ -68,6 +68,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Closing the window asks as Quit does.
+    bool closeByUser() override;
 
 private:
     struct ResultRow {

@@ -38,6 +38,11 @@ void Form3::Command5_Click() {
 
 // Quit: after confirmation (and the farewell box where the edition shows it) the program ends at
 // once; nothing is saved on the way out.
+bool Form3::closeByUser() {
+    Command1_Click();
+    return false;
+}
+
 void Form3::Command1_Click() {
     if (!confirmQuit(m_program))
         return;

@@ -112,6 +112,7 @@ struct ButtonDesign {
 } // namespace
 
 void Form3::design() {
+    setWindowKind(WindowKind::MaximisedFixed);
     setCaption(QStringLiteral("ANSWER PAGE: Click \"How to..\" for column explanations."));
     setBackColor(colors::kWhite);
     setDesignSize(10830, 7500);

@@ -57,6 +57,11 @@ void Form4::Command1_Click() {
     m_program.screens.show(ScreenId::Form3);
 }
 
+bool Form4::closeByUser() {
+    Command2_Click();
+    return false;
+}
+
 void Form4::Command2_Click() {
     hide();
     m_program.screens.show(ScreenId::Form3);

@@ -22,6 +22,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Closing the print screen cancels the print.
+    bool closeByUser() override;
 
 private:
     Program m_program;

@@ -29,6 +29,10 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             return m_screen.routeKey(key->key(), key->text());
         }
+        if (event->type() == QEvent::Close && watched == &m_screen.widget() && !m_screen.closeByUser()) {
+            event->ignore();
+            return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -112,6 +116,9 @@ void Screen::setDesignSize(int widthTwips, int heightTwips) {
 
 void Screen::setWindowKind(WindowKind kind) {
     m_kind = kind;
+    if (kind == WindowKind::MaximisedFixed)
+        m_widget->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     if (kind == WindowKind::Splash)
         m_widget->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
 }

@@ -19,7 +19,11 @@ class Control;
 class OptionButton;
 class Timer;
 
-enum class WindowKind { Maximised, Splash };
+enum class WindowKind {
+    Maximised,      // a maximised window with the usual title bar buttons
+    MaximisedFixed, // maximised, with a fixed border and neither minimise nor maximise button
+    Splash          // centred at its design size, without title bar, out of the task bar
+};
 
 class Screen {
 public:
@@ -68,6 +72,8 @@ public:
     void adopt(Timer& timer);
     // Where a key press seen by the screen's key filter goes.
     bool routeKey(int key, const QString& text);
+    // The user closes the window (its title bar's close button): true lets it close.
+    virtual bool closeByUser() { return true; }
 
 protected:
     virtual void Form_Load() {}

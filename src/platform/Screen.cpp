@@ -117,8 +117,9 @@ void Screen::setDesignSize(int widthTwips, int heightTwips) {
 void Screen::setWindowKind(WindowKind kind) {
     m_kind = kind;
     if (kind == WindowKind::MaximisedFixed)
-        m_widget->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        m_widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                 Qt::MSWindowsFixedSizeDialogHint);
     if (kind == WindowKind::Splash)
         m_widget->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
 }

@@ -17,7 +17,6 @@ struct Tenths {
     constexpr Tenths operator+(Tenths other) const { return {count + other.count}; }
     constexpr Tenths operator-(Tenths other) const { return {count - other.count}; }
     constexpr auto operator<=>(const Tenths&) const = default;
-    constexpr double value() const { return count / 10.0; }
     // Plain decimal text: 318 tenths read 31.8, 300 read 30.
     QString text() const { return plainTenths(count); }
 };

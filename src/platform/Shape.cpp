@@ -27,8 +27,6 @@ protected:
             const double side = std::min(box.width(), box.height());
             area = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
         }
-        if (m_shape.opaque())
-            painter.fillRect(area, toQColor(m_shape.backColor()));
         painter.setPen(toQColor(m_shape.foreColor()));
         painter.setBrush(toQColor(m_shape.fillColor()));
         if (m_shape.kind() == ShapeKind::Circle)
@@ -54,13 +52,6 @@ void Shape::setFillColor(int bgr) {
     if (bgr == m_fillColor)
         return;
     m_fillColor = bgr;
-    widget()->update();
-}
-
-void Shape::setOpaque(bool opaque) {
-    if (opaque == m_opaque)
-        return;
-    m_opaque = opaque;
     widget()->update();
 }
 

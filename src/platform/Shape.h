@@ -16,9 +16,6 @@ public:
     ShapeKind kind() const { return m_kind; }
     int fillColor() const { return m_fillColor; }
     void setFillColor(int bgr);
-    // A transparent shape shows only its border and fill; an opaque one also its background.
-    void setOpaque(bool opaque);
-    bool opaque() const { return m_opaque; }
 
 protected:
     void applyColors() override;
@@ -26,7 +23,6 @@ protected:
 private:
     ShapeKind m_kind;
     int m_fillColor = colors::kBlack;
-    bool m_opaque = false;
 };
 
 } // namespace vanto

@@ -26,7 +26,9 @@ struct DsForm {
     bool withoutParentheses = false;
 };
 
-// Question, separator, statement (1), separator, statement (2), after an optional leading {P}.
+// Question, separator, statement (1), separator, statement (2), after an optional leading {P}. The
+// question may set a small table out with separators of its own; the statements are the last two
+// texts.
 DsForm dataSufficiencyForm(const ComposedText& stem) {
     DsForm form;
     std::size_t i = 0;
@@ -34,19 +36,20 @@ DsForm dataSufficiencyForm(const ComposedText& stem) {
         form.leadingParagraph = true;
         i = 1;
     }
-    if (stem.size() - i != 5 || isSeparator(stem[i]) || !isSeparator(stem[i + 1]) ||
-        isSeparator(stem[i + 2]) || !isSeparator(stem[i + 3]) || isSeparator(stem[i + 4]))
+    const std::size_t n = stem.size();
+    if (n < i + 5 || isSeparator(stem[i]) || !isSeparator(stem[n - 4]) || isSeparator(stem[n - 3]) ||
+        !isSeparator(stem[n - 2]) || isSeparator(stem[n - 1]))
         return form;
-    const QString one = stem[i + 2].text.trimmed();
-    const QString two = stem[i + 4].text.trimmed();
+    const QString one = stem[n - 3].text.trimmed();
+    const QString two = stem[n - 1].text.trimmed();
     const bool parenthesised =
         one.startsWith(QLatin1StringView("(1)")) && two.startsWith(QLatin1StringView("(2)"));
     const bool bare = one.startsWith(QLatin1StringView("1)")) && two.startsWith(QLatin1StringView("2)"));
     if (stem[i].text.trimmed().isEmpty() || (!parenthesised && !bare))
         return form;
     form.withoutParentheses = bare;
-    const bool firstLine = stem[i + 1].kind == Kind::LineBreak;
-    const bool secondLine = stem[i + 3].kind == Kind::LineBreak;
+    const bool firstLine = stem[n - 4].kind == Kind::LineBreak;
+    const bool secondLine = stem[n - 2].kind == Kind::LineBreak;
     form.pattern = firstLine && secondLine     ? DsPattern::BothLine
                    : !firstLine && !secondLine ? DsPattern::BothParagraph
                    : firstLine                 ? DsPattern::LineThenParagraph

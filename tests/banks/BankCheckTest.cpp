@@ -43,6 +43,25 @@ TEST(BankCheck, GoodBanksPass) {
     EXPECT_EQ(joined(check(kGoodVerbalBank, goodVerbalShape(), 41, "vanto4v")), QString());
 }
 
+// Forms a bank may take that the small fixtures above do not show.
+TEST(BankCheck, FormsTheBanksMayTakePass) {
+    struct Form {
+        const char* name;
+        std::string from;
+        std::string to;
+    };
+    const Form forms[] = {
+        {"DataSufficiencyQuestionSettingOutATable", "Is x positive?{L}(1)",
+         "Is x positive? The table gives a and b.{L}  a  b{P}  2  3{L}(1)"},
+    };
+    for (const Form& form : forms) {
+        const std::string text = replaced(kGoodMathBank, form.from, form.to);
+        EXPECT_EQ(joined(check(text, goodMathShape(), 37, "vanto4mx")), QString()) << form.name;
+        const BankCounts counts = countBank(loadBank(text, QStringLiteral("b"), 37).bank);
+        EXPECT_EQ(counts.bothLineBreak, 1) << form.name;
+    }
+}
+
 struct BrokenRule {
     const char* name;
     bool verbal;

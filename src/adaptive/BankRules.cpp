@@ -61,6 +61,15 @@ const std::set<int> kReadingPositions{2, 3, 4, 12, 13, 14, 15, 22, 23, 24, 25, 3
 const std::set<int> kGrammarPositions{8, 9, 10, 18, 19, 20, 28, 29, 30, 38, 39, 40};
 const std::set<int> kPassageGroups{2, 12, 22, 32};
 
+// The first position of the passage group that a reading position belongs to.
+int passageGroupOf(int position) {
+    int group = 0;
+    for (int first : kPassageGroups)
+        if (first <= position)
+            group = first;
+    return group;
+}
+
 ItemType verbalTypeAt(int position) {
     if (kReadingPositions.contains(position))
         return ItemType::Reading;
@@ -343,10 +352,18 @@ std::vector<BankProblem> checkBank(const LoadedBank& loaded, const QString& file
         for (const QString& choice : bank.dataSufficiencyChoices)
             check.characters(bank.dataSufficiencyLine, choice, QStringLiteral("a data-sufficiency answer"));
 
-    // Stems are never repeated, in this bank or another edition's.
+    // Stems are never repeated, in this bank or another edition's. A reading stem is asked of its
+    // passage, so the same question on another passage ("The primary purpose of the passage is to")
+    // is another item.
+    const auto stemKey = [](const BankItem& item) {
+        QString key = flat(item.stem);
+        if (item.type == ItemType::Reading && !key.isEmpty())
+            key.prepend(QStringLiteral("passage %1: ").arg(passageGroupOf(item.position)));
+        return key;
+    };
     std::map<QString, int> stems;
     for (const BankItem& item : bank.items) {
-        const QString stem = flat(item.stem);
+        const QString stem = stemKey(item);
         if (stem.isEmpty())
             continue;
         if (auto [it, fresh] = stems.emplace(stem, item.line); !fresh)
@@ -354,9 +371,10 @@ std::vector<BankProblem> checkBank(const LoadedBank& loaded, const QString& file
     }
     for (const LoadedBank& other : others)
         for (const BankItem& item : other.bank.items)
-            if (auto it = stems.find(flat(item.stem)); it != stems.end())
-                check.fail(it->second,
-                           QStringLiteral("the stem repeats a stem of the %1 bank").arg(other.edition));
+            if (item.type != ItemType::Reading)
+                if (auto it = stems.find(stemKey(item)); it != stems.end())
+                    check.fail(it->second,
+                               QStringLiteral("the stem repeats a stem of the %1 bank").arg(other.edition));
 
     // The structure counts.
     const BankCounts c = countBank(bank);

@@ -155,10 +155,37 @@ TEST(BankCheck, AStemRepeatedWithinTheBankOrFromAnotherEditionsBank) {
         << qPrintable(joined(problems));
 
     const LoadedBank other = loadBank(kGoodVerbalBank, QStringLiteral("other.toml"), 41);
-    const std::string copied =
-        replaced(kGoodMathBank, "'What is 2 + 3?'", "'According to the passage, bees'");
+    const std::string copied = replaced(kGoodMathBank, "'What is 2 + 3?'",
+                                        "'Sales rose after the price cut.{L}Which of the following most "
+                                        "weakens the claim that the cut caused the rise?'");
     EXPECT_TRUE(joined(check(copied, goodMathShape(), 37, "vanto4mx", {other}))
                     .contains(QStringLiteral("repeats a stem of the vanto4v bank")));
+}
+
+TEST(BankCheck, AReadingStemRepeatsOnlyOnTheSamePassage) {
+    const auto withReadingItemAt = [](int position) {
+        return std::string(kGoodVerbalBank) + "\n[[item]]\nposition = " + std::to_string(position) +
+               "\nlevels = [1]\ntype = \"reading\"\nstem = 'According to the passage, bees'\n"
+               "choices = [\"a\", \"b\", \"c\", \"d\", \"e\"]\nkey = \"A\"\nexplanation = '(A) a.'\n";
+    };
+    const auto shapeWith = [](int position) {
+        BankShape shape = goodVerbalShape();
+        shape.filled.push_back({1, position, position});
+        return shape;
+    };
+    // The other edition asks the same question of its own passage.
+    const std::string otherEdition = replaced(kGoodVerbalBank, "'Sales rose", "'Costs rose");
+    const LoadedBank other = loadBank(replaced(otherEdition, "<are>", "<were>"), QStringLiteral("o"), 41);
+
+    const QString onOtherPassage =
+        joined(check(withReadingItemAt(12), shapeWith(12), 41, "vanto4v", {other}));
+    EXPECT_EQ(onOtherPassage, QString());
+
+    const std::string samePassage = withReadingItemAt(3);
+    EXPECT_EQ(joined(check(samePassage, shapeWith(3), 41, "vanto4v")),
+              QStringLiteral("bank.toml:%1: the stem repeats the stem at line %2\n")
+                  .arg(lineOf(samePassage, "position = 3", true))
+                  .arg(lineOf(samePassage, "position = 2", true)));
 }
 
 TEST(BankCheck, CountsAreOverIds) {

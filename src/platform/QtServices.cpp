@@ -22,6 +22,7 @@ BoxAnswer QtMessageBoxes::ask(const BoxRequest& request) {
                     request.buttons == BoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                          : QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // texts may quote a file, which must never render as markup
     const int answer = box.exec();
     if (request.buttons == BoxButtons::Ok)
         return BoxAnswer::Ok; // closing the box in any way counts as OK

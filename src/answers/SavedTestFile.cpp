@@ -1,11 +1,6 @@
 #include "answers/SavedTestFile.h"
 
-#include "editions/Edition.h"
 #include "platform/NumberText.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -239,28 +234,6 @@ void applySavedTest(const SavedTest& test, Module1& record) {
         record.secondsRest[i] = a.secondsRest;
         record.paceFactor[i] = a.paceFactor;
     }
-}
-
-QString savedTestPath(const QString& dataFolder, const Edition& edition) {
-    return QDir(dataFolder).filePath(QString::fromLatin1(edition.savedTestFileName));
-}
-
-std::optional<QString> saveTestFile(const QString& path, const SavedTest& test) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray content = writeSavedTest(test);
-    if (file.write(content) != content.size()) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        return message;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
 }
 
 } // namespace vanto

@@ -2,6 +2,7 @@
 #include "answers/Form4.h"
 #include "answers/SavedTestFile.h"
 #include "platform/Units.h"
+#include "support/ChildProcess.h"
 
 #include <QFile>
 
@@ -41,6 +42,37 @@ TEST(SaveTest, AFailedSaveSaysWhyAndKeepsTheButton) {
     EXPECT_TRUE(section.program.boxes.texts()[0].startsWith(QStringLiteral("The test could not be saved.")));
     EXPECT_EQ(page.Command3.caption(), QStringLiteral("Save Test"));
     EXPECT_EQ(page.Command3.backColor(), kSystemButtonFace);
+}
+
+// The disk fills up during the second save: the user is told, the button does not claim a saved
+// test, and the file still holds the first save.
+TEST(SaveTest, AFullDiskSaysSoAndKeepsTheTestSavedBefore) {
+    FinishedSection section(edition("vanto4mx"));
+    section.answerAll({3, 7});
+    Form3& page = section.open();
+    const QString path = savedTestPath(section.program.dataFolder.path(), edition("vanto4mx"));
+    const QByteArray before = writeSavedTest(savedTestOf(section.m));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    section.m.score = section.m.score + Tenths{5};
+
+    section.program.boxes.answerNext(BoxAnswer::Ok);
+    const QString seen = inChildProcess([&] {
+        limitFileSize(100);
+        page.Command3.click();
+        const auto& boxes = section.program.boxes.shown;
+        return QStringList{boxes.empty() ? QString() : boxes.back().request.title,
+                           boxes.empty() ? QString() : boxes.back().request.text, page.Command3.caption()}
+            .join(u'|');
+    });
+    EXPECT_EQ(seen,
+              QStringLiteral("Save Test|The test could not be saved. The file %1 could not be written (File "
+                             "too large). The test saved before is kept unchanged.|Save Test")
+                  .arg(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST(PrintTextArea, HandsOnTheColumnHelpWhileItIsOpenElseTheTextArea) {

@@ -1,6 +1,8 @@
 #include "answers/SavedTestFile.h"
 #include "editions/Edition.h"
+#include "support/ChildProcess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -217,6 +219,81 @@ TEST(SavedTestFile, AFailedSaveLeavesThePreviousFileAndSaysWhy) {
                                      savedTestOf(finishedMathSection()));
     ASSERT_TRUE(failed.has_value());
     EXPECT_FALSE(failed->isEmpty());
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// A disk that fills up during the save: files in the child process may grow to 200 bytes, and
+// a saved test takes about 600.
+TEST(SavedTestFile, AWriteThatFailsPartWayKeepsTheTestSavedBeforeAndSaysWhy) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("savetestvanto4m.dat"));
+    const SavedTest before = savedTestOf(finishedMathSection());
+    ASSERT_EQ(saveTestFile(path, before), std::nullopt);
+    Module1 later = finishedMathSection();
+    later.score = Tenths{250};
+
+    const QString failure = test::inChildProcess([&] {
+        test::limitFileSize(200);
+        return saveTestFile(path, savedTestOf(later)).value_or(QStringLiteral("saved"));
+    });
+    EXPECT_EQ(failure, QStringLiteral("The file %1 could not be written (File too large). The test saved "
+                                      "before is kept unchanged.")
+                           .arg(path));
+    EXPECT_EQ(contentOf(path), writeSavedTest(before));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("savetestvanto4m.dat")})
+        << "no part-written copy is left beside it";
+
+    const QString first = test::inChildProcess([&] {
+        test::limitFileSize(200);
+        return saveTestFile(folder.filePath(QStringLiteral("new.dat")), before)
+            .value_or(QStringLiteral("saved"));
+    });
+    EXPECT_EQ(first, QStringLiteral("The file %1 could not be written (File too large).")
+                         .arg(folder.filePath(QStringLiteral("new.dat"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("new.dat"))));
+}
+
+TEST(SavedTestFile, ASaveClearsAwayTheCopiesThatKilledSavesLeft) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("savetestvanto4m.dat"));
+    const QStringList stale{QStringLiteral("savetestvanto4m.dat.Ab3xYz"),
+                            QStringLiteral("savetestvanto4m.dat.q1W2e3")};
+    const QStringList others{QStringLiteral("savetestvanto4m.dat.bak"),
+                             QStringLiteral("savetestvanto4m.dat.Ab3xYz.txt"),
+                             QStringLiteral("savetestvanto4v.dat.Ab3xYz"), QStringLiteral("notes.txt")};
+    for (const QString& name : stale + others) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("31.8,37,38\r\n");
+    }
+    ASSERT_EQ(saveTestFile(path, savedTestOf(finishedMathSection())), std::nullopt);
+    QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected = others + QStringList{QStringLiteral("savetestvanto4m.dat")};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+TEST(SavedTestFile, AFolderThatCannotBeWrittenIsNamed) {
+    QTemporaryDir folder;
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const QString failure = test::inChildProcess([&] {
+        test::dropRootPrivileges();
+        return saveTestFile(locked + QStringLiteral("/savetestvanto4m.dat"),
+                            savedTestOf(finishedMathSection()))
+            .value_or(QStringLiteral("saved"));
+    });
+    EXPECT_EQ(failure, QStringLiteral("The folder %1 cannot be written (Permission denied).").arg(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(SavedTestFile, EachEditionHasItsOwnFile) {

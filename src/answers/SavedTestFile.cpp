@@ -1,5 +1,6 @@
 #include "answers/SavedTestFile.h"
 
+#include "platform/Excerpt.h"
 #include "platform/NumberText.h"
 
 #include <cmath>
@@ -60,7 +61,7 @@ public:
                 if (!ok || !std::isfinite(number) || std::fabs(number) > kLargestValue)
                     return QStringLiteral("line %1: '%2' is not a number")
                         .arg(value.line)
-                        .arg(QString::fromLatin1(raw));
+                        .arg(excerpt(QString::fromLatin1(raw)));
                 value.kind = Value::Kind::Number;
                 value.number = number;
             }

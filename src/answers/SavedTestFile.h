@@ -47,6 +47,13 @@ std::variant<SavedTest, QString> readSavedTest(const QByteArray& content, const 
 // Writes the saved fields into the record, as the reviewed test's own.
 void applySavedTest(const SavedTest& test, Module1& record);
 
+// The largest file that can hold a saved test. The program writes about 600 bytes; the bound
+// leaves room for blanks and lines a hand edit may add, and stops a file that no test can be.
+inline constexpr qint64 kLargestSavedTestFile = 64 * 1024;
+
+// Reads the saved test at `path`: the test, or a message for the user that says why not.
+std::variant<SavedTest, QString> openSavedTest(const QString& path, const SavedTestRules& rules);
+
 // The edition's saved-test file in the user's data folder.
 QString savedTestPath(const QString& dataFolder, const Edition& edition);
 

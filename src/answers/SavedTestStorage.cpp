@@ -1,6 +1,7 @@
 #include "answers/SavedTestFile.h"
 
 #include "editions/Edition.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +34,31 @@ void removeStaleCopies(const QString& path) {
 }
 
 } // namespace
+
+std::variant<SavedTest, QString> openSavedTest(const QString& path, const SavedTestRules& rules) {
+    const auto file = readRegularFile(path, kLargestSavedTestFile);
+    if (const auto* refusal = std::get_if<FileRefusal>(&file)) {
+        switch (refusal->reason) {
+        case FileRefusal::Reason::Missing:
+            return QStringLiteral("No saved test was found for this test.");
+        case FileRefusal::Reason::NotAFile:
+            return QStringLiteral("The saved test could not be opened: %1 is not an ordinary file.")
+                .arg(native(path));
+        case FileRefusal::Reason::TooLarge:
+            return QStringLiteral(
+                       "The saved test is damaged and was not opened (the file holds %1 bytes; a saved "
+                       "test never holds more than %2).")
+                .arg(refusal->size)
+                .arg(kLargestSavedTestFile);
+        case FileRefusal::Reason::Unreadable:
+            return QStringLiteral("The saved test could not be opened: %1").arg(refusal->systemMessage);
+        }
+    }
+    auto test = readSavedTest(std::get<QByteArray>(file), rules);
+    if (const auto* damage = std::get_if<QString>(&test))
+        return QStringLiteral("The saved test is damaged and was not opened (%1).").arg(*damage);
+    return test;
+}
 
 QString savedTestPath(const QString& dataFolder, const Edition& edition) {
     return QDir(dataFolder).filePath(QString::fromLatin1(edition.savedTestFileName));

@@ -13,8 +13,6 @@
 #include "platform/Services.h"
 #include "platform/Units.h"
 
-#include <QFile>
-
 namespace vanto {
 
 namespace {
@@ -107,26 +105,14 @@ void Form1::Command1_Click() {
                  QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"),
                  QStringLiteral("Continue?")))
         return;
-    const QString title = QStringLiteral("Review Prior Test");
-    QFile file(savedTestPath(m_program.services.dataFolder, m_program.edition));
-    if (!file.exists()) {
-        inform(boxes, QStringLiteral("No saved test was found for this test."), title);
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        inform(boxes, QStringLiteral("The saved test could not be opened: %1").arg(file.errorString()),
-               title);
-        return;
-    }
     Module1& m = m_program.record;
     const int questions = questionsPerLevelOf(m.sectionKind);
     const BankShape& shape = m_program.edition.bankShape;
-    const auto read = readSavedTest(file.readAll(), {questions, [&shape, questions](int id) {
-                                                         return fillsQuestionId(shape, questions, id);
-                                                     }});
-    if (const auto* damage = std::get_if<QString>(&read)) {
-        inform(boxes, QStringLiteral("The saved test is damaged and was not opened (%1).").arg(*damage),
-               title);
+    const auto read = openSavedTest(
+        savedTestPath(m_program.services.dataFolder, m_program.edition),
+        {questions, [&shape, questions](int id) { return fillsQuestionId(shape, questions, id); }});
+    if (const auto* refusal = std::get_if<QString>(&read)) {
+        inform(boxes, *refusal, QStringLiteral("Review Prior Test"));
         return;
     }
     m.paragraphBreak = kCrLf;

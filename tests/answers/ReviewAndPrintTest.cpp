@@ -3,9 +3,13 @@
 #include "intro/Form1.h"
 #include "support/TestProgram.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vanto::test {
 namespace {
@@ -97,6 +101,55 @@ TEST_F(Review, ADamagedFileIsRefusedWholeWithItsLine) {
     EXPECT_EQ(program.record.position, before.position);
     EXPECT_EQ(program.record.paragraphBreak, before.paragraphBreak);
     EXPECT_TRUE(program.screens.form1().shown());
+}
+
+// What may stand at the saved test's path besides a saved test. Each is refused at once with a
+// short message, and the program goes on as before.
+TEST_F(Review, AnythingButASavedTestFileIsRefusedAtOnceWithAShortMessage) {
+    const QString longValue = QStringLiteral("<h1>") + QString(60'000, u'9');
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString message;
+    } places[] = {
+        {"Pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         QStringLiteral("The saved test could not be opened: %1 is not an ordinary file.").arg(path)},
+        {"LinkToDevZero", [&] { QFile::link(QStringLiteral("/dev/zero"), path); },
+         QStringLiteral("The saved test could not be opened: %1 is not an ordinary file.").arg(path)},
+        {"Folder", [&] { QDir().mkpath(path); },
+         QStringLiteral("The saved test could not be opened: %1 is not an ordinary file.").arg(path)},
+        {"HundredMegabytes",
+         [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(100'000'000));
+         },
+         QStringLiteral(
+             "The saved test is damaged and was not opened (the file holds 100000000 bytes; a saved test "
+             "never holds more than 65536).")},
+        {"AHugeValue",
+         [&] { writeFile(path, savedMathTest().replace("38,1,1,5,1.3", longValue.toLatin1())); },
+         QStringLiteral(
+             "The saved test is damaged and was not opened (line 2: '<h1>99999999999999999999...' is not "
+             "a number).")},
+    };
+    const Module1 before = program.record;
+    for (const auto& place : places) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        place.make();
+        program.boxes.shown.clear();
+        alarm(60); // a review that waits for ever ends the test run instead of hanging it
+        pressReview();
+        alarm(0);
+        ASSERT_EQ(program.boxes.texts().size(), 2u) << place.name;
+        EXPECT_EQ(program.boxes.shown[1].request.title, QStringLiteral("Review Prior Test"));
+        EXPECT_EQ(program.boxes.texts()[1], place.message)
+            << place.name << ": " << qPrintable(program.boxes.texts()[1]);
+        EXPECT_TRUE(program.screens.form1().shown()) << place.name;
+        EXPECT_EQ(program.record.paragraphBreak, before.paragraphBreak) << place.name;
+        EXPECT_EQ(program.record.position, before.position) << place.name;
+    }
 }
 
 TEST_F(Review, ASavedTestComesBackWithTheBankRebuiltOnSingleBreaks) {

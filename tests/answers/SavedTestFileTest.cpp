@@ -156,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NegativePace", 6, "42,3,3,15,-1.3",
                "line 6: pace factor -1.3 is not a positive number in tenths"},
         Damage{"PaceInHundredths", 6, "42,3,3,15,1.25", "line 6: pace factor 1.25"},
-        Damage{"HugeNumber", 1, "1e300,37,38", "line 1: '1e300' is not a number"}),
+        Damage{"HugeNumber", 1, "1e300,37,38", "line 1: '1e300' is not a number"},
+        Damage{"LongValueCutShort", 6, "42,3,3,15,1.3333333333333333333333333333333333333x",
+               "line 6: '1.3333333333333333333333...' is not a number"},
+        Damage{"ControlCharacters", 6, "42,3,\x01\x1b[2J,15,1.3", "line 6: '??[2J' is not a number"}),
     [](const testing::TestParamInfo<Damage>& row) { return std::string(row.param.name); });
 
 TEST(SavedTestFile, MutatedFilesEitherReadBackCleanlyOrAreRefused) {

@@ -6,6 +6,9 @@
 // question, and each answer's time is measured against the pace schedule.
 namespace vanto {
 
+// The adaptive score at the start of every section.
+inline constexpr Tenths kStartScore = Tenths::whole(30);
+
 // The difficulty level for a score, by strict comparisons: 0 to 2, or 0 to 3 in the free edition.
 int difficultyLevel(Tenths score, bool freeEdition);
 

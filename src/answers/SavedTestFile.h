@@ -36,6 +36,8 @@ struct SavedTest {
 struct SavedTestRules {
     int questionsPerLevel = 0;
     std::function<bool(int id)> isQuestionId; // the ids the edition's bank fills
+    Tenths lowestScore;                       // the scores a section of the edition can reach
+    Tenths highestScore;
 };
 
 SavedTest savedTestOf(const Module1& record);

@@ -108,9 +108,11 @@ void Form1::Command1_Click() {
     Module1& m = m_program.record;
     const int questions = questionsPerLevelOf(m.sectionKind);
     const BankShape& shape = m_program.edition.bankShape;
+    const ScoreRange scores = reachableScores(m.sectionKind, questions);
     const auto read = openSavedTest(
         savedTestPath(m_program.services.dataFolder, m_program.edition),
-        {questions, [&shape, questions](int id) { return fillsQuestionId(shape, questions, id); }});
+        {questions, [&shape, questions](int id) { return fillsQuestionId(shape, questions, id); },
+         scores.lowest, scores.highest});
     if (const auto* refusal = std::get_if<QString>(&read)) {
         inform(boxes, *refusal, QStringLiteral("Review Prior Test"));
         return;

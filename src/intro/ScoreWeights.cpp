@@ -1,8 +1,10 @@
 #include "intro/ScoreWeights.h"
 
 #include "adaptive/Module1.h"
+#include "adaptive/Scoring.h"
 #include "editions/Edition.h"
 
+#include <algorithm>
 #include <span>
 
 namespace vanto {
@@ -37,6 +39,17 @@ constexpr WeightRun kFreeWeights[] = {
     {14, 14, 5}, {15, 17, 7}, {18, 20, 6}, {21, 38, 5}, {39, 42, 2},
 };
 
+// The tables that a section kind's weights come from, whatever the edition.
+constexpr std::span<const WeightRun> kVantoTables[] = {kVantoWeights, kFreeWeights};
+constexpr std::span<const WeightRun> kQurTables[] = {kQurWeights, kOlderQurWeights};
+
+int tenthsAt(std::span<const WeightRun> table, int position) {
+    for (const WeightRun& run : table)
+        if (position >= run.firstPosition && position <= run.lastPosition)
+            return run.tenths;
+    return 0;
+}
+
 void write(Module1& record, std::span<const WeightRun> table) {
     for (const WeightRun& run : table)
         for (int position = run.firstPosition; position <= run.lastPosition; ++position)
@@ -62,6 +75,19 @@ void writeScoreWeightsFromMainLoop(Module1& record) {
         write(record, kOlderQurWeights);
     else
         write(record, kFreeWeights);
+}
+
+ScoreRange reachableScores(int sectionKind, int questionsPerLevel) {
+    const std::span<const std::span<const WeightRun>> tables =
+        sectionKind > section::kVantoVerbal ? std::span(kQurTables) : std::span(kVantoTables);
+    int farthest = 0;
+    for (int position = 2; position <= questionsPerLevel + 1; ++position) {
+        int largest = 0;
+        for (const auto table : tables)
+            largest = std::max(largest, tenthsAt(table, position));
+        farthest += largest;
+    }
+    return {kStartScore - Tenths{farthest}, kStartScore + Tenths{farthest}};
 }
 
 } // namespace vanto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adaptive/Tenths.h"
+
 namespace vanto {
 
 struct Edition;
@@ -13,5 +15,13 @@ void fillScoreWeightsAtStart(Module1& record, const Edition& edition);
 
 // Written on every running tick in editions whose main loop writes the weights.
 void writeScoreWeightsFromMainLoop(Module1& record);
+
+// The scores that a section can end with, under any weight table of its section kind: each
+// answer moves the score by the weight of the position after it, at most its largest weight.
+struct ScoreRange {
+    Tenths lowest;
+    Tenths highest;
+};
+ScoreRange reachableScores(int sectionKind, int questionsPerLevel);
 
 } // namespace vanto

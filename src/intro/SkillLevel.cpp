@@ -1,6 +1,7 @@
 #include "intro/SkillLevel.h"
 
 #include "adaptive/Module1.h"
+#include "adaptive/Scoring.h"
 #include "intro/PaceSchedules.h"
 
 #include <span>
@@ -35,7 +36,7 @@ void applySkillLevel(Module1& record, SkillOption level) {
     writeSchedule(record, pace::kVantoMath);
     setSection(record, {4499, 37, "Quantitative"});
     record.paceQuestion = 1;
-    record.score = Tenths::whole(30);
+    record.score = kStartScore;
     record.position = 1;
 
     const auto byLevel = [level](std::span<const int> low, std::span<const int> medium,

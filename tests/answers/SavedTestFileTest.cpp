@@ -1,5 +1,6 @@
 #include "answers/SavedTestFile.h"
 #include "editions/Edition.h"
+#include "intro/ScoreWeights.h"
 #include "support/ChildProcess.h"
 
 #include <QDir>
@@ -14,7 +15,9 @@ namespace {
 
 // The ids a standard math edition asks: level 1 at every position, levels 0 and 2 from position 4.
 SavedTestRules mathRules() {
-    return {37, [](int id) { return (id >= 4 && id <= 74) || (id >= 78 && id <= 111); }};
+    const ScoreRange scores = reachableScores(0, 37); // 0.6 to 59.4
+    return {37, [](int id) { return (id >= 4 && id <= 74) || (id >= 78 && id <= 111); }, scores.lowest,
+            scores.highest};
 }
 
 // A math section finished by its last answer.
@@ -111,6 +114,58 @@ TEST(SavedTestFile, TheReaderTakesOneStreamOfValues) {
     EXPECT_EQ(std::get<SavedTest>(lenient).score, Tenths{300});
 }
 
+TEST(SavedTestFile, ACompleteFileIsReadWhateverFollowsItsLastValue) {
+    const SavedTest saved = savedTestOf(finishedMathSection());
+    const QByteArray file = writeSavedTest(saved);
+    const struct {
+        const char* name;
+        QByteArray content;
+    } accepted[] = {
+        {"WithoutTheFinalLineEnd", file.chopped(2)},
+        {"WithOnlyTheFinalCr", file.chopped(1)},
+        {"WithMoreValuesOnTheLastLine", file.chopped(2) + ",99,x\r\n"},
+        {"WithMoreLines", file + "\r\n\r\n,,,,\r\nnotes\r\n"},
+    };
+    for (const auto& c : accepted) {
+        const auto read = readSavedTest(c.content, mathRules());
+        ASSERT_TRUE(std::holds_alternative<SavedTest>(read))
+            << c.name << ": " << qPrintable(std::get<QString>(read));
+        EXPECT_EQ(std::get<SavedTest>(read), saved) << c.name;
+    }
+
+    Module1 verbal = finishedMathSection();
+    verbal.questionsPerLevel = 41;
+    verbal.position = 42;
+    for (int p = 38; p <= 41; ++p) {
+        verbal.askedId[p] = 41 + p;
+        verbal.answerChoice[p] = 2;
+        verbal.minutesSpent[p] = 1;
+        verbal.secondsRest[p] = 0;
+        verbal.paceFactor[p] = Tenths{10};
+    }
+    for (int p = 1; p <= 37; ++p)
+        verbal.askedId[p] = 41 + p;
+    const SavedTestRules verbalRules{41, [](int id) { return id >= 1 && id <= 123; }, Tenths{-2},
+                                     Tenths{602}};
+    const QByteArray verbalFile = writeSavedTest(savedTestOf(verbal));
+    const auto read = readSavedTest(verbalFile.chopped(2), verbalRules);
+    ASSERT_TRUE(std::holds_alternative<SavedTest>(read)) << qPrintable(std::get<QString>(read));
+    EXPECT_EQ(std::get<SavedTest>(read), savedTestOf(verbal));
+
+    const auto cut = readSavedTest(file.chopped(3), mathRules()); // ",,," holds four values, not five
+    ASSERT_TRUE(std::holds_alternative<QString>(cut));
+    EXPECT_EQ(std::get<QString>(cut), QStringLiteral("line 42: the file ends before the test does"));
+}
+
+// The scores at the ends of what a math section can reach are read; one tenth beyond is refused.
+TEST(SavedTestFile, TheScoreStaysWhereASectionCanTakeIt) {
+    for (const char* score : {"0.6", "59.4"}) {
+        QByteArray file = writeSavedTest(savedTestOf(finishedMathSection()));
+        file.replace("31.8,", QByteArray(score) + ',');
+        EXPECT_TRUE(std::holds_alternative<SavedTest>(readSavedTest(file, mathRules()))) << score;
+    }
+}
+
 struct Damage {
     const char* name;
     int line;       // the record to change, 1 to 42
@@ -157,6 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
                "line 6: pace factor -1.3 is not a positive number in tenths"},
         Damage{"PaceInHundredths", 6, "42,3,3,15,1.25", "line 6: pace factor 1.25"},
         Damage{"HugeNumber", 1, "1e300,37,38", "line 1: '1e300' is not a number"},
+        Damage{"ScoreNoSectionReaches", 1, "59.5,37,38",
+               "line 1: no section ends with the score 59.5 (a section's score stays from 0.6 to 59.4)"},
+        Damage{"ScoreBelowAnySection", 1, "-3,37,38", "line 1: no section ends with the score -3"},
+        Damage{
+            "FieldMissing", 6, "42,3,3,15",
+            "line 6: 4 values where the record has 5, which puts the values after it out of place (line 7: "
+            "question id 2 is not a question of this test at position 6)"},
+        Damage{
+            "LastFieldMissing", 42, ",,,",
+            "line 42: 4 values where the record has 5, which puts the values after it out of place (line 43: "
+            "the file ends before the test does)"},
+        Damage{"BlankLineInserted", 7, "\r\n43,2,0,42,1.3",
+               "line 7: 1 value where the record has 5, which puts the values after it out of place (line 8: "
+               "answer 43 is not a whole number from 1 to 5)"},
+        Damage{
+            "TwoRecordsOnOneLine", 6, "42,3,3,15,1.3,43,2,0,42,1.3",
+            "line 6: 10 values where the record has 5, which puts the values after it out of place (line 7: "
+            "question id 43 is not a question of this test at position 7)"},
+        Damage{"LineLeftOut", 20, nullptr,
+               "line 20: question id 57 is not a question of this test at position 19"},
         Damage{"LongValueCutShort", 6, "42,3,3,15,1.3333333333333333333333333333333333333x",
                "line 6: '1.3333333333333333333333...' is not a number"},
         Damage{"ControlCharacters", 6, "42,3,\x01\x1b[2J,15,1.3", "line 6: '??[2J' is not a number"}),

@@ -130,5 +130,42 @@ TEST(ScoreWeights, SecondExamTableAndItsOlderForm) {
     EXPECT_EQ(older.scoreWeight[27], Tenths{8});
 }
 
+// A saved test's score is refused outside these ranges, so every run of every table must stay in
+// them: all answers right and all wrong are the extremes.
+TEST(ScoreWeights, ReachableScoresHoldEveryRunUnderEveryTable) {
+    const auto extremes = [](const Module1& weighted, int questions) {
+        Tenths moved;
+        for (int position = 2; position <= questions + 1; ++position)
+            moved = moved + weighted.scoreWeight[position];
+        return ScoreRange{Tenths::whole(30) - moved, Tenths::whole(30) + moved};
+    };
+    const auto holds = [](ScoreRange range, ScoreRange run) {
+        return range.lowest <= run.lowest && run.highest <= range.highest;
+    };
+    for (int kind = 0; kind <= 4; ++kind) {
+        const int questions = afterLevel(kind, SkillOption::Medium).questionsPerLevel;
+        const ScoreRange range = reachableScores(kind, questions);
+        Module1 m;
+        m.sectionKind = kind;
+        for (const bool free : {false, true}) {
+            for (const bool olderQur : {false, true}) {
+                Edition edition;
+                edition.sectionKind = kind;
+                edition.olderQurWeights = olderQur;
+                m.freeEdition = free ? 1 : 0;
+                fillScoreWeightsAtStart(m, edition);
+                EXPECT_TRUE(holds(range, extremes(m, questions))) << "kind " << kind;
+            }
+        }
+        writeScoreWeightsFromMainLoop(m);
+        EXPECT_TRUE(holds(range, extremes(m, questions))) << "kind " << kind;
+    }
+    // Math: the free table's positions 2 and 3 and the standard table's 4 to 6 are the heaviest.
+    EXPECT_EQ(reachableScores(0, 37).lowest, Tenths{6});
+    EXPECT_EQ(reachableScores(0, 37).highest, Tenths{594});
+    EXPECT_EQ(reachableScores(1, 41).lowest, Tenths{-2});
+    EXPECT_EQ(reachableScores(1, 41).highest, Tenths{602});
+}
+
 } // namespace
 } // namespace vanto::test

@@ -1,10 +1,12 @@
 #include "adaptive/BankLoader.h"
 
+#include "platform/Excerpt.h"
 #include "platform/NumberText.h"
 
 #include <toml++/toml.h>
 
 #include <set>
+#include <utility>
 
 namespace vanto {
 
@@ -26,8 +28,9 @@ public:
                   const QString& where) {
         for (const auto& [key, value] : table) {
             if (std::find(known.begin(), known.end(), key.str()) == known.end())
-                problem(value,
-                        QStringLiteral("%1: unknown key '%2'").arg(where, QString::fromUtf8(key.str())));
+                problem(
+                    value,
+                    QStringLiteral("%1: unknown key '%2'").arg(where, excerpt(QString::fromUtf8(key.str()))));
         }
     }
 
@@ -52,12 +55,22 @@ public:
             problem(lineOf(table), QStringLiteral("%1 has no %2").arg(where, QString::fromUtf8(key)));
             return std::nullopt;
         }
-        if (!node->is_integer()) {
-            problem(*node,
-                    QStringLiteral("%1: %2 must be a whole number").arg(where, QString::fromUtf8(key)));
+        return integer(*node, where, QString::fromUtf8(key));
+    }
+
+    // A whole number that fits this program's numbers; a larger one would wrap round to another
+    // number (4294967299 to 3) and pass for it.
+    std::optional<int> integer(const toml::node& node, const QString& where, const QString& what) {
+        if (!node.is_integer()) {
+            problem(node, QStringLiteral("%1: %2 must be a whole number").arg(where, what));
             return std::nullopt;
         }
-        return static_cast<int>(node->as_integer()->get());
+        const std::int64_t value = node.as_integer()->get();
+        if (!std::in_range<int>(value)) {
+            problem(node, QStringLiteral("%1: %2 %3 is out of range").arg(where, what).arg(value));
+            return std::nullopt;
+        }
+        return static_cast<int>(value);
     }
 
     // Five choices: texts or numbers. Returns whether all five were numbers.
@@ -111,24 +124,22 @@ void readItem(Reader& reader, const toml::table& table, LoadedBank& out) {
     reader.onlyKeys(table, {"position", "levels", "type", "stem", "choices", "key", "explanation", "figure"},
                     where);
 
-    item.position = reader.integer(table, "position", where).value_or(0);
+    const auto position = reader.integer(table, "position", where);
+    item.position = position.value_or(0);
     if (const toml::node* levels = table.get("levels");
         !levels || !levels->is_array() || levels->as_array()->empty()) {
         reader.problem(levels ? Reader::lineOf(*levels) : item.line,
                        QStringLiteral("item needs levels, a list of difficulty levels"));
     } else {
-        for (const toml::node& level : *levels->as_array()) {
-            if (level.is_integer())
-                item.levels.push_back(static_cast<int>(level.as_integer()->get()));
-            else
-                reader.problem(level, QStringLiteral("item: a level must be a whole number"));
-        }
+        for (const toml::node& level : *levels->as_array())
+            if (const auto value = reader.integer(level, where, QStringLiteral("level")))
+                item.levels.push_back(*value);
     }
     if (const auto type = reader.text(table, "type", where, false)) {
         if (const auto known = itemTypeOf(*type))
             item.type = *known;
         else
-            reader.problem(*table.get("type"), QStringLiteral("item: unknown type '%1'").arg(*type));
+            reader.problem(*table.get("type"), QStringLiteral("item: unknown type '%1'").arg(excerpt(*type)));
     }
     if (const auto stem = reader.text(table, "stem", where, true))
         item.stem = parseBankText(*stem);
@@ -143,8 +154,9 @@ void readItem(Reader& reader, const toml::table& table, LoadedBank& out) {
         if (key->size() == 1 && key->at(0) >= u'A' && key->at(0) <= u'E')
             item.key = key->at(0).unicode() - u'A' + 1;
         else
-            reader.problem(*table.get("key"),
-                           QStringLiteral("item: the key must be one of A to E, not '%1'").arg(*key));
+            reader.problem(
+                *table.get("key"),
+                QStringLiteral("item: the key must be one of A to E, not '%1'").arg(excerpt(*key)));
     }
     if (const auto explanation = reader.text(table, "explanation", where, true))
         item.explanation = parseBankText(*explanation);
@@ -154,17 +166,20 @@ void readItem(Reader& reader, const toml::table& table, LoadedBank& out) {
         else
             reader.problem(*figure, QStringLiteral("item: figure must be true or false"));
     }
-    out.bank.items.push_back(std::move(item));
+    if (position) // an item that stands nowhere fills no id: its ids are reported as missing
+        out.bank.items.push_back(std::move(item));
 }
 
 void readPassage(Reader& reader, const toml::table& table, LoadedBank& out) {
     BankPassage passage;
     passage.line = Reader::lineOf(table);
     reader.onlyKeys(table, {"group", "text"}, QStringLiteral("passage"));
-    passage.group = reader.integer(table, "group", QStringLiteral("passage")).value_or(0);
+    const auto group = reader.integer(table, "group", QStringLiteral("passage"));
+    passage.group = group.value_or(0);
     if (const auto text = reader.text(table, "text", QStringLiteral("passage"), true))
         passage.text = parseBankText(*text);
-    out.bank.passages.push_back(std::move(passage));
+    if (group)
+        out.bank.passages.push_back(std::move(passage));
 }
 
 } // namespace
@@ -182,6 +197,7 @@ LoadedBank loadBank(std::string_view toml, const QString& fileName, int question
             QStringLiteral("not a valid TOML file: %1").arg(QString::fromUtf8(error.description())));
         return out;
     }
+    out.validToml = true;
     reader.onlyKeys(root, {"edition", "data_sufficiency", "item", "passage"}, QStringLiteral("bank"));
     out.edition = reader.text(root, "edition", QStringLiteral("the bank"), true).value_or(QString());
 

@@ -1,5 +1,7 @@
 #include "adaptive/BankRules.h"
 
+#include "platform/Excerpt.h"
+
 #include <map>
 #include <set>
 
@@ -201,12 +203,14 @@ QString describeCounts(const QString& edition, const BankCounts& c, const BankSh
 std::vector<BankProblem> checkBank(const LoadedBank& loaded, const QString& fileName, const QString& edition,
                                    const BankShape& shape, const std::vector<LoadedBank>& others) {
     std::vector<BankProblem> problems = loaded.problems;
+    if (!loaded.validToml)
+        return problems; // nothing was read: every other rule would only echo the syntax error
     Checker check(fileName, problems);
     const Bank& bank = loaded.bank;
 
     if (loaded.edition != edition)
         check.fail(1, QStringLiteral("the bank names edition '%1', but it is the bank of %2")
-                          .arg(loaded.edition, edition));
+                          .arg(excerpt(loaded.edition), edition));
 
     // Ids: exactly those the shape fills, each once.
     std::map<int, int> expected; // id -> level
@@ -265,8 +269,6 @@ std::vector<BankProblem> checkBank(const LoadedBank& loaded, const QString& file
         for (int i = 0; i < 5; ++i)
             if (item.choices[static_cast<std::size_t>(i)].trimmed().isEmpty())
                 check.fail(item.line, QStringLiteral("choice %1 is empty").arg(QChar(u'A' + i)));
-        if (item.key < 1 || item.key > 5)
-            check.fail(item.line, QStringLiteral("the key is not one of A to E"));
         if (flat(item.explanation).isEmpty())
             check.fail(item.line, QStringLiteral("the item has no explanation"));
         else if (isSeparator(item.explanation.front()))

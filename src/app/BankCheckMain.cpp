@@ -7,22 +7,32 @@
 
 #include "adaptive/BankRules.h"
 #include "editions/Edition.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 
 namespace {
 
+// Only an ordinary file of a bank's size is read: a pipe or a device named by mistake must not
+// stall the build.
 std::optional<vanto::LoadedBank> readBank(const QString& path, int questionsPerLevel) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s:0: cannot be read: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    const auto file = vanto::readRegularFile(path, vanto::kLargestBankFile);
+    if (const auto* refusal = std::get_if<vanto::FileRefusal>(&file)) {
+        using Reason = vanto::FileRefusal::Reason;
+        const QString why = refusal->reason == Reason::Missing    ? QStringLiteral("there is no such file")
+                            : refusal->reason == Reason::NotAFile ? QStringLiteral("not an ordinary file")
+                            : refusal->reason == Reason::TooLarge
+                                ? QStringLiteral("%1 bytes, more than a bank file can hold (%2)")
+                                      .arg(refusal->size)
+                                      .arg(vanto::kLargestBankFile)
+                                : refusal->systemMessage;
+        std::fprintf(stderr, "%s:0: cannot be read: %s\n", qPrintable(path), qPrintable(why));
         return std::nullopt;
     }
-    const QByteArray text = file.readAll();
+    const QByteArray& text = std::get<QByteArray>(file);
     return vanto::loadBank(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), path,
                            questionsPerLevel);
 }
@@ -53,8 +63,9 @@ int main(int argc, char** argv) {
             others.push_back(std::move(*other));
     }
     const QString name = args.at(2);
-    std::printf("%s",
-                qPrintable(vanto::describeCounts(name, vanto::countBank(bank->bank), edition->bankShape)));
+    if (bank->validToml) // the counts of a file that could not be read would only add noise
+        std::printf(
+            "%s", qPrintable(vanto::describeCounts(name, vanto::countBank(bank->bank), edition->bankShape)));
     const auto problems = vanto::checkBank(*bank, bankPath, name, edition->bankShape, others);
     for (const vanto::BankProblem& problem : problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem.text()));

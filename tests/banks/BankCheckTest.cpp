@@ -140,6 +140,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "marks the part in question between < and >"},
         BrokenRule{"PassageBeginsWithSeparator", true, "'     Paint dries.'", "'{P}     Paint dries.'",
                    "Paint dries", true, "the passage begins with a separator"},
+        BrokenRule{"PositionBeyondAWholeNumber", false, "position = 3\nlevels = [1]",
+                   "position = 4294967299\nlevels = [1]", "position = 4294967299", false,
+                   "item: position 4294967299 is out of range"},
+        BrokenRule{"PositionFarBelowZero", false, "position = 3\nlevels = [1]",
+                   "position = -4294967295\nlevels = [1]", "position = -4294967295", false,
+                   "item: position -4294967295 is out of range"},
+        BrokenRule{"LevelBeyondAWholeNumber", false, "position = 3\nlevels = [1]",
+                   "position = 3\nlevels = [4294967297]", "levels = [4294967297]", false,
+                   "item: level 4294967297 is out of range"},
+        BrokenRule{"GroupBeyondAWholeNumber", true, "group = 32", "group = 4294967328", "group = 4294967328",
+                   false, "passage: group 4294967328 is out of range"},
+        BrokenRule{"KeyOfAnotherType", false, "key = \"C\"", "key = 3", "key = 3", false,
+                   "key must be a text"},
+        BrokenRule{"LongUnknownTypeCutShort", true, "type = \"reasoning\"",
+                   "type = \"" + std::string(500, 'x') + "\"", "type = \"xxx", false,
+                   "unknown type 'xxxxxxxxxxxxxxxxxxxxxxxx...'"},
         BrokenRule{"WrongEdition", false, "edition = \"vanto4mx\"", "edition = \"vanto3x\"",
                    "edition =", false, "the bank names edition 'vanto3x'"}),
     [](const testing::TestParamInfo<BrokenRule>& row) { return std::string(row.param.name); });
@@ -186,6 +202,28 @@ TEST(BankCheck, AReadingStemRepeatsOnlyOnTheSamePassage) {
               QStringLiteral("bank.toml:%1: the stem repeats the stem at line %2\n")
                   .arg(lineOf(samePassage, "position = 3", true))
                   .arg(lineOf(samePassage, "position = 2", true)));
+}
+
+// After a syntax error nothing of the file was read: every further rule would only echo it.
+TEST(BankCheck, ATomlSyntaxErrorIsReportedAlone) {
+    for (const bool verbal : {false, true}) {
+        const std::string text =
+            replaced(verbal ? kGoodVerbalBank : kGoodMathBank, "levels = [1]", "levels = = [1]");
+        const auto problems = verbal ? check(text, goodVerbalShape(), 41, "vanto4v")
+                                     : check(text, goodMathShape(), 37, "vanto4mx");
+        ASSERT_EQ(problems.size(), 1u) << qPrintable(joined(problems));
+        EXPECT_TRUE(problems[0].text().startsWith(
+            QStringLiteral("bank.toml:%1: not a valid TOML file").arg(lineOf(text, "levels = = [1]"))))
+            << qPrintable(joined(problems));
+    }
+}
+
+// A key of another type is one fault, reported once where it stands.
+TEST(BankCheck, AKeyOfAnotherTypeIsReportedOnce) {
+    const std::string text = replaced(kGoodMathBank, "key = \"C\"", "key = 3");
+    const auto problems = check(text, goodMathShape(), 37, "vanto4mx");
+    ASSERT_EQ(problems.size(), 1u) << qPrintable(joined(problems));
+    EXPECT_EQ(problems[0].line, lineOf(text, "key = 3"));
 }
 
 TEST(BankCheck, CountsAreOverIds) {

@@ -68,8 +68,13 @@ std::optional<QString> saveTestFile(const QString& path, const SavedTest& test) 
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("The folder %1 could not be created.").arg(native(folder));
+    // A pipe, a device or a folder at the path (or a link to one) is not a saved test to replace:
+    // the save would wait on the pipe, or write into the device the link leads to.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return QStringLiteral("%1 is not an ordinary file.").arg(native(path));
     removeStaleCopies(path);
-    const bool hadTest = QFileInfo::exists(path);
+    const bool hadTest = existing.exists();
     const QString kept = hadTest ? QStringLiteral(" The test saved before is kept unchanged.") : QString();
 
     // Unbuffered, so that every write reaches the file at once and a full disk fails it: a

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace vanto {
 namespace {
 
@@ -355,6 +357,31 @@ TEST(SavedTestFile, ASaveClearsAwayTheCopiesThatKilledSavesLeft) {
     left.sort();
     expected.sort();
     EXPECT_EQ(left, expected);
+}
+
+// Only a saved test is replaced: the links lead to a pipe of the test's own, never to a device.
+TEST(SavedTestFile, WhatIsNotAnOrdinaryFileIsLeftAlone) {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString path = folder.filePath(QStringLiteral("savetestvanto4m.dat"));
+    const std::function<void()> places[] = {
+        [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+        [&] { ASSERT_TRUE(QFile::link(pipe, path)); },
+        [&] { ASSERT_TRUE(QDir().mkpath(path)); },
+    };
+    for (const auto& place : places) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        place();
+        const QFileInfo before(path);
+        EXPECT_EQ(saveTestFile(path, savedTestOf(finishedMathSection())),
+                  QStringLiteral("%1 is not an ordinary file.").arg(path));
+        const QFileInfo after(path);
+        EXPECT_FALSE(after.isFile());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile()) << "the pipe is still a pipe";
+    }
 }
 
 TEST(SavedTestFile, AFolderThatCannotBeWrittenIsNamed) {

@@ -132,10 +132,12 @@ void Form3::writeSubscores() {
     if (m.sectionKind != section::kVantoVerbal)
         return;
     scoretext.setVisible(true);
-    // Each line ends LF CR; the empty reasoning count adds nothing, leaving two blanks.
+    // Each line ends LF CR. The reasoning count is joined without a leading blank; when no
+    // reasoning answer was right it still reads 0, as the other two lines do.
     scoretext.setCaption(QStringLiteral("Reading Comp: ") + str(orZero(m.correctReadingComp)) +
                          QStringLiteral(" of 14\n\rGrammar: ") + str(orZero(m.correctGrammar)) +
-                         QStringLiteral(" of 12\n\rReasoning: ") + plain(m.correctReasoning) +
+                         QStringLiteral(" of 12\n\rReasoning: ") +
+                         plain(static_cast<long long>(orZero(m.correctReasoning))) +
                          QStringLiteral(" of 15"));
 }
 

@@ -72,8 +72,9 @@ TEST(ResultsTable, NoRightAnswersLeavesTheCountersEmpty) {
     Form3& page = section.open();
 
     EXPECT_FALSE(section.m.correctReasoning.has_value());
+    // No right reasoning answer reads 0, not an empty count.
     EXPECT_EQ(page.scoretext.caption(),
-              QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning:  of 15"));
+              QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15"));
     EXPECT_TRUE(page.Text1.text().endsWith(QStringLiteral("Out of  41,  0 correct")));
 }
 

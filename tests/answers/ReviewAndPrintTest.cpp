@@ -1,3 +1,4 @@
+#include "answers/Form3.h"
 #include "answers/Form4.h"
 #include "answers/SavedTestFile.h"
 #include "intro/Form1.h"
@@ -5,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,17 @@ QByteArray savedMathTest() {
     m.secondsRest[1] = 5;
     m.paceFactor[1] = Tenths{13};
     return writeSavedTest(savedTestOf(m));
+}
+
+// Whether this process holds the file open, from the kernel's list of the process's open files.
+bool heldOpen(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd :
+         descriptors.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == target)
+            return true;
+    return false;
 }
 
 struct Review : testing::Test {
@@ -165,6 +178,30 @@ TEST_F(Review, ASavedTestComesBackWithTheBankRebuiltOnSingleBreaks) {
     EXPECT_EQ(m.questionStem[38], QStringLiteral("Is x > 0?\r\n(1) x = 2"));
     EXPECT_FALSE(program.screens.form1().shown());
     EXPECT_EQ(m.running, 0) << "the test screen never runs on this road";
+}
+
+// The first tests show a notice while the answer page loads: by then the file is closed.
+TEST(ReviewInATestOneEdition, ClosesTheFileBeforeTheAnswerPageLoads) {
+    TestProgram program(edition("vanto1mx"));
+    program.startToIntroduction();
+    const QString path = savedTestPath(program.dataFolder.path(), edition("vanto1mx"));
+    writeFile(path, savedMathTest());
+    {
+        QFile probe(path);
+        ASSERT_TRUE(probe.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(heldOpen(path)) << "the check must see a file that is open";
+    }
+    bool openDuringLoad = true;
+    program.boxes.answerNext(BoxAnswer::Yes);
+    program.boxes.answerNext(BoxAnswer::Ok, [&] { openDuringLoad = heldOpen(path); });
+    program.screens.form1().Command1.click();
+
+    ASSERT_EQ(program.boxes.texts().size(), 2u);
+    EXPECT_EQ(program.boxes.texts()[1],
+              QStringLiteral("Press the green buttons to view each question's explanation"));
+    EXPECT_FALSE(openDuringLoad);
+    EXPECT_TRUE(program.screens.form3().shown());
+    EXPECT_EQ(program.record.askedId[1], 38);
 }
 
 TEST(PrintScreen, PrintsTheHandedTextAsTheScreensImageAndReturns) {

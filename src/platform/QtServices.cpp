@@ -16,9 +16,18 @@
 
 namespace vanto {
 
+namespace {
+
+// The window system shows the program's name in place of an empty title; a blank shows nothing.
+QString boxTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral(" ") : title;
+}
+
+} // namespace
+
 BoxAnswer QtMessageBoxes::ask(const BoxRequest& request) {
     QMessageBox box(request.icon == BoxIcon::Question ? QMessageBox::Question : QMessageBox::Information,
-                    request.title, request.text,
+                    boxTitle(request.title), request.text,
                     request.buttons == BoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                          : QMessageBox::Ok,
                     QApplication::activeWindow());

@@ -60,8 +60,10 @@ public:
     CommandButton Command3{*this, QStringLiteral("Command3")};
     CommandButton Command1{*this, QStringLiteral("Command1"), ButtonStyle::Standard};
     CommandButton Command4{*this, QStringLiteral("Command4")};
-    TextBox expq{*this, QStringLiteral("expq"), TextBoxStyle{.multiLine = true, .verticalScrollBar = true}};
-    TextBox Text2{*this, QStringLiteral("Text2"), TextBoxStyle{.multiLine = true, .verticalScrollBar = true}};
+    TextBox expq{*this, QStringLiteral("expq"),
+                 TextBoxStyle{.multiLine = true, .verticalScrollBar = true, .border = true}};
+    TextBox Text2{*this, QStringLiteral("Text2"),
+                  TextBoxStyle{.multiLine = true, .verticalScrollBar = true, .border = true}};
     PictureBox test1q9pic{*this, QStringLiteral("test1q9pic")};
     Shape Shape1{*this, QStringLiteral("Shape1"), ShapeKind::Rectangle};
     Shape Shape2{*this, QStringLiteral("Shape2"), ShapeKind::Circle};

@@ -9,6 +9,7 @@
 #include "platform/Timer.h"
 #include "platform/Units.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -17,6 +18,8 @@
 namespace vanto {
 
 namespace {
+
+constexpr int kBorderGrey = 0x808080;
 
 class KeyFilter final : public QObject {
 public:
@@ -120,8 +123,18 @@ void Screen::setWindowKind(WindowKind kind) {
         m_widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                  Qt::MSWindowsFixedSizeDialogHint);
-    if (kind == WindowKind::Splash)
+    if (kind == WindowKind::Splash) {
         m_widget->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+        // Without a title bar the window manager draws no frame: the window draws its own thin
+        // border, above the controls so that none hides a piece of it, and lets clicks through.
+        m_border = new QFrame(m_widget.get());
+        m_border->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_border->setLineWidth(1);
+        QPalette palette = m_border->palette();
+        palette.setColor(QPalette::WindowText, toQColor(kBorderGrey));
+        m_border->setPalette(palette);
+        m_border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 void Screen::setHeight(int twips) {
@@ -135,6 +148,8 @@ void Screen::placeWindow() {
         QRect box(0, 0, twipsToPixels(m_width), twipsToPixels(m_height));
         box.moveCenter(available.center());
         m_widget->setGeometry(box);
+        m_border->setGeometry(0, 0, box.width(), box.height());
+        m_border->raise();
         m_widget->show();
         return;
     }

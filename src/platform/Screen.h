@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QFrame;
 class QWidget;
 
 // A screen of the program: one top-level window with its controls. It is created at the first
@@ -86,6 +87,8 @@ private:
     QString m_name;
     std::unique_ptr<QWidget> m_widget;
     std::unique_ptr<QObject> m_keyFilter;
+    // The thin border of a window without title bar, drawn over its controls; owned by the window.
+    QFrame* m_border = nullptr;
     std::vector<Control*> m_controls;
     std::vector<Timer*> m_timers;
     std::vector<Control*> m_tabOrder;

@@ -1,4 +1,5 @@
 #include "answers/Form3.h"
+#include "intro/Form1.h"
 #include "platform/Units.h"
 #include "support/TestProgram.h"
 
@@ -223,12 +224,18 @@ TEST(AnswerPageDesign, ScreenHeaderScoreButtonsAndAreas) {
 
     EXPECT_EQ(page.expq.text(),
               QStringLiteral("Press \"How to use this page\" for column explanations.\r\n"));
+    const auto* standardBox = qobject_cast<QFrame*>(program.screens.form1().Text2.widget());
+    ASSERT_NE(standardBox->frameShape(), QFrame::NoFrame);
     for (const TextBox* area : {&page.expq, &page.Text2}) {
         EXPECT_EQ(placeOf(*area), (Place{4440, 240, 5415, 6615}));
         EXPECT_EQ(area->font(), (Font{QStringLiteral("Arial"), 8.25, false}));
         EXPECT_EQ(qobject_cast<QPlainTextEdit*>(area->widget())->verticalScrollBarPolicy(),
                   Qt::ScrollBarAlwaysOn);
+        // The border of a standard text box, as on the introduction screen; the cells have none.
+        EXPECT_EQ(qobject_cast<QFrame*>(area->widget())->frameShape(), standardBox->frameShape());
+        EXPECT_GT(qobject_cast<QFrame*>(area->widget())->frameWidth(), 0);
     }
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(page.sec(1).widget())->hasFrame());
     EXPECT_TRUE(page.expq.visible());
     EXPECT_FALSE(page.Text2.visible());
 }

@@ -30,6 +30,24 @@ TEST(Splash, HeightFollowsTheTestNumber) {
     }
 }
 
+TEST(Splash, AThinBorderFramesTheWhiteWindow) {
+    TestProgram program(edition("vanto4mx"));
+    program.start();
+    const QImage image = program.screens.splash().image();
+    ASSERT_GT(image.width(), 2);
+    ASSERT_GT(image.height(), 2);
+    const QColor white(Qt::white);
+    int whiteEdgePixels = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y : {0, image.height() - 1})
+            whiteEdgePixels += image.pixelColor(x, y) == white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x : {0, image.width() - 1})
+            whiteEdgePixels += image.pixelColor(x, y) == white;
+    EXPECT_EQ(whiteEdgePixels, 0) << "the border runs round the whole window, over every control";
+    EXPECT_EQ(image.pixelColor(1, image.height() / 2), white) << "and is one pixel thin";
+}
+
 TEST(Splash, AKeyEndsItOnceAndNoTimerTickFollows) {
     TestProgram program(edition("vanto4mx"));
     program.start();

@@ -4,8 +4,11 @@
 #include "platform/Units.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace vanto {
 
@@ -23,6 +26,26 @@ public:
     }
 
 protected:
+    // The face is painted flat in the palette's button colour, inside a raised edge that sinks
+    // while the button is down, so a button shows exactly its design colour: the style's own
+    // panel draws a lightening gradient that turns red into pink. The style still draws the
+    // caption and the focus frame.
+    void paintEvent(QPaintEvent* event) override {
+        (void)event;
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        paintPanel(painter, option.state & QStyle::State_Sunken);
+        option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(kEdge + 1, kEdge + 1, -kEdge - 1, -kEdge - 1);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         QPushButton::resizeEvent(event);
         rewrap();
@@ -35,6 +58,27 @@ protected:
     }
 
 private:
+    static constexpr int kEdge = 2;
+
+    void paintPanel(QPainter& painter, bool sunken) {
+        const QRect r = rect();
+        painter.fillRect(r, palette().color(QPalette::Button));
+        // Two lines on each side: outer and inner, light above and left when raised.
+        const QColor outerLight = sunken ? Qt::black : Qt::white;
+        const QColor innerLight = sunken ? QColor(0x80, 0x80, 0x80) : QColor(0xDF, 0xDF, 0xDF);
+        const QColor outerDark = sunken ? Qt::white : Qt::black;
+        const QColor innerDark = sunken ? QColor(0xDF, 0xDF, 0xDF) : QColor(0x80, 0x80, 0x80);
+        for (int i = 0; i < kEdge; ++i) {
+            const QRect edge = r.adjusted(i, i, -i, -i);
+            painter.setPen(i == 0 ? outerLight : innerLight);
+            painter.drawLine(edge.topLeft(), edge.topRight() - QPoint(1, 0));
+            painter.drawLine(edge.topLeft(), edge.bottomLeft() - QPoint(0, 1));
+            painter.setPen(i == 0 ? outerDark : innerDark);
+            painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+            painter.drawLine(edge.topRight(), edge.bottomRight());
+        }
+    }
+
     void rewrap() {
         const int room = width() - style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) -
                          2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);

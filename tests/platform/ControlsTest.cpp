@@ -136,6 +136,26 @@ TEST(Controls, OverlappingLabelsLieInTheirOrderOfCreationBeneathTheBoxes) {
     EXPECT_LT(order.indexOf(screen.caption.widget()), order.indexOf(earlier.widget()));
 }
 
+TEST(Controls, AButtonShowsItsDesignColourAtItsCentre) {
+    SampleScreen screen;
+    CommandButton standard(screen, QStringLiteral("standard"), ButtonStyle::Standard);
+    screen.go.setPlace(0, 0, 975, 495);
+    standard.setPlace(0, 600, 975, 495);
+    screen.show();
+    const auto centreOf = [](const CommandButton& button) {
+        const QImage image = button.widget()->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2).name().toStdString();
+    };
+    // Red, light red, light green, light yellow, pale yellow, grey: the colours the screens use.
+    for (int colour : {0x0000FF, 0x8080FF, 0xC0FFC0, 0x80FFFF, 0xC0FFFF, 0xC0C0C0, 0x80FF80}) {
+        screen.go.setBackColor(colour);
+        EXPECT_EQ(centreOf(screen.go), toQColor(colour).name().toStdString());
+        standard.setBackColor(colour);
+        EXPECT_EQ(centreOf(standard), toQColor(kSystemButtonFace).name().toStdString())
+            << "a standard button keeps the system face";
+    }
+}
+
 TEST(Controls, ACaptionWiderThanItsButtonWrapsAtBlanks) {
     SampleScreen screen;
     const QString caption = QStringLiteral("How to use this page");

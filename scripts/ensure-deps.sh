@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libtomlplusplus-dev
     libgtest-dev libbenchmark-dev
-    fonts-liberation
+    fonts-liberation fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

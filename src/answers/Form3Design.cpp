@@ -16,6 +16,11 @@ constexpr int kFigureBlue = 0xFF8080;
 const Font kSansSerif{QStringLiteral("MS Sans Serif"), 8.25, false};
 const Font kSansSerifBold{QStringLiteral("MS Sans Serif"), 8.25, true};
 const Font kArial{QStringLiteral("Arial"), 8.25, false};
+// The column header places its headings with runs of blanks, written for the blank and letter
+// widths of the design's bold sans serif. Its narrow substitute has narrower blanks, which would
+// move each heading over the column before its own; DejaVu Sans Bold has the widths that put
+// every heading over its column.
+const Font kHeaderFont{QStringLiteral("DejaVu Sans"), 8.25, true};
 
 // The results table is two columns of rows: rows 1-27 on the left, 28-41 beside them.
 constexpr int kSecondColumnRow = 28;
@@ -119,7 +124,7 @@ void Form3::design() {
 
     Label44.setCaption(QStringLiteral("#   Yr  Ri   Ti   TC   Ex     #  Yr  Ri  Ti   TC   Ex"));
     Label44.setPlace(120, 0, 4215, 255);
-    Label44.setFont(kSansSerifBold);
+    Label44.setFont(kHeaderFont);
     Label44.setForeColor(kDarkBlue);
     Line3.setEnds(120, 240, 4320, 240);
 

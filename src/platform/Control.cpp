@@ -111,10 +111,13 @@ void Control::receiveFirstFocus() {
 
 QString installedFaceFor(const QString& designFace) {
     // Arial has the metrics of Liberation Sans; the narrower bitmap sans serif of the screens'
-    // design those of Liberation Sans Narrow, so that designed captions fit their boxes.
+    // design those of Liberation Sans Narrow, so that designed captions fit their boxes. Any
+    // other face is an installed face already.
     if (designFace == QLatin1StringView("Arial"))
         return QStringLiteral("Liberation Sans");
-    return QStringLiteral("Liberation Sans Narrow");
+    if (designFace == QLatin1StringView("MS Sans Serif"))
+        return QStringLiteral("Liberation Sans Narrow");
+    return designFace;
 }
 
 } // namespace vanto

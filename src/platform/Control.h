@@ -86,6 +86,7 @@ private:
 };
 
 // The screens are designed in two face names; they map to installed faces of similar metrics.
+// A face of another name is taken as installed.
 QString installedFaceFor(const QString& designFace);
 
 } // namespace vanto

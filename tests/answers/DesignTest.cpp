@@ -240,6 +240,88 @@ TEST(AnswerPageDesign, ScreenHeaderScoreButtonsAndAreas) {
     EXPECT_FALSE(page.Text2.visible());
 }
 
+// A stretch of the page in pixels, left to right.
+struct Span {
+    double from;
+    double to;
+    bool holds(double x) const { return x >= from && x <= to; }
+};
+
+Span boxOf(const Control& control) {
+    const QRect box = control.widget()->geometry();
+    return {double(box.left()), double(box.left() + box.width())};
+}
+
+// The header places its headings with blanks, so each one stands over its column only if the
+// header's font gives the blanks and letters the widths the caption was written for.
+TEST(AnswerPageDesign, EachHeadingStandsOverItsColumn) {
+    TestProgram program(edition("vanto4mx"));
+    Form3& page = program.screens.form3();
+    const QWidget* header = page.Label44.widget();
+    const QFontMetricsF metrics(header->font());
+    const QString caption = page.Label44.caption();
+    ASSERT_LE(metrics.horizontalAdvance(caption), header->width()) << "the header fits on one line";
+
+    // The headings, where the header draws them.
+    std::vector<std::pair<QString, Span>> headings;
+    for (qsizetype i = 0; i < caption.size();) {
+        if (caption.at(i) == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        const qsizetype end =
+            caption.indexOf(QLatin1Char(' '), i) < 0 ? caption.size() : caption.indexOf(QLatin1Char(' '), i);
+        headings.emplace_back(caption.mid(i, end - i),
+                              Span{header->x() + metrics.horizontalAdvance(caption.left(i)),
+                                   header->x() + metrics.horizontalAdvance(caption.left(end))});
+        i = end;
+    }
+    ASSERT_EQ(headings.size(), 12u);
+
+    // The columns, from the places of the rows' controls. Each time cell holds the time, three
+    // blanks and the pace factor: Ti heads the time, TC the rest of the cell.
+    const QFontMetricsF cellMetrics(page.sec(1).widget()->font());
+    for (int half = 0; half < 2; ++half) {
+        SCOPED_TRACE(half == 0 ? "rows 1-27" : "rows 28-41");
+        const int first = half == 0 ? 1 : 28;
+        const int last = half == 0 ? 27 : 41;
+        Span number{1e9, -1e9};
+        for (int row = first; row <= last; ++row) {
+            const QLabel* label = qobject_cast<const QLabel*>(page.numberLabel(row).widget());
+            const double width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+            const QRect box = label->geometry();
+            const bool right = label->alignment() & Qt::AlignRight;
+            number.from =
+                std::min(number.from, right ? box.left() + box.width() - width : double(box.left()));
+            number.to = std::max(number.to, right ? double(box.left() + box.width()) : box.left() + width);
+        }
+        const Span time = boxOf(page.sec(first));
+        const double paceStart = time.from + cellMetrics.horizontalAdvance(QStringLiteral("0:00   "));
+        const std::pair<const char*, Span> columns[] = {
+            {"#", number},
+            {"Yr", boxOf(page.ans(first))},
+            {"Ri", boxOf(page.rans(first))},
+            {"Ti", {time.from, paceStart}},
+            {"TC", {paceStart, time.to}},
+            {"Ex", boxOf(page.exp(first))},
+        };
+        for (std::size_t c = 0; c < std::size(columns); ++c) {
+            const auto& [name, span] = headings.at(6 * half + c);
+            const double centre = (span.from + span.to) / 2;
+            ASSERT_EQ(name, QString::fromLatin1(columns[c].first));
+            EXPECT_TRUE(columns[c].second.holds(centre))
+                << columns[c].first << " at " << centre << " over " << columns[c].second.from << "-"
+                << columns[c].second.to;
+            for (std::size_t other = 0; other < std::size(columns); ++other) {
+                if (other != c) {
+                    EXPECT_FALSE(columns[other].second.holds(centre))
+                        << columns[c].first << " at " << centre << " stands over " << columns[other].first;
+                }
+            }
+        }
+    }
+}
+
 TEST(AnswerPageDesign, FigureControlsWaitHidden) {
     TestProgram program(edition("vanto1mx"));
     Form3& page = program.screens.form3();

@@ -1,9 +1,7 @@
-#include "adaptive/BankLoader.h"
 #include "answers/Form3.h"
 #include "intro/Form1.h"
+#include "support/EditionBanks.h"
 #include "support/RunningSection.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -12,22 +10,6 @@
 // saved, then reviewed by a fresh program, and the two answer pages must agree.
 namespace vanto::test {
 namespace {
-
-Bank editionBank(const Edition& edition) {
-    const int questions = questionsPerLevelOf(edition.sectionKind);
-    QFile file(qEnvironmentVariable("VANTO_EDITIONS_DIR") +
-               QStringLiteral("/%1/bank.toml").arg(QLatin1StringView(edition.name)));
-    if (!file.open(QIODevice::ReadOnly)) {
-        Bank empty; // an edition whose questions are not written yet
-        empty.questionsPerLevel = questions;
-        return empty;
-    }
-    const QByteArray text = file.readAll();
-    LoadedBank loaded = loadBank(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                                 file.fileName(), questions);
-    EXPECT_TRUE(loaded.problems.empty()) << qPrintable(loaded.problems.front().text());
-    return std::move(loaded.bank);
-}
 
 enum class Ending { LastAnswer, TimeOut, EndSection };
 

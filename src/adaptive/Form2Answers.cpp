@@ -78,8 +78,15 @@ void Form2::Nextquestion_Click() {
     m.secondsRest[p] = spent - kSecondsPerMinute * minutes;
     m.paceFactor[p] = paceFactorFor(spent, m.paceSchedule[p] - m.paceSchedule[p - 1]);
 
-    for (OptionButton* circle : circles())
+    // The circles are cleared for the next question; a focus left on one of them would stand
+    // on an answer nobody chose, so it goes back to Next Question.
+    bool circleHadFocus = false;
+    for (OptionButton* circle : circles()) {
+        circleHadFocus = circleHadFocus || circle->hasFocus();
         circle->setValue(false);
+    }
+    if (circleHadFocus)
+        Nextquestion.setFocus();
     Nextquestion.setCaption(QStringLiteral("Next Question"));
     Nextquestion.setBackColor(colors::kGrey);
 

@@ -105,6 +105,14 @@ void Control::setToolTip(const QString& tip) {
     m_widget->setToolTip(tip);
 }
 
+bool Control::hasFocus() const {
+    return m_widget->hasFocus();
+}
+
+void Control::setFocus() {
+    m_widget->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::receiveFirstFocus() {
     m_widget->setFocus(Qt::OtherFocusReason);
 }

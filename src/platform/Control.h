@@ -57,6 +57,9 @@ public:
     const QString& toolTip() const { return m_toolTip; }
     void setToolTip(const QString& tip);
 
+    bool hasFocus() const;
+    void setFocus();
+
     // Whether the control can hold the keyboard focus; the screen gives the first such control
     // in its tab order the focus when it is first shown.
     virtual bool takesFocus() const { return false; }

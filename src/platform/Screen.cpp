@@ -168,6 +168,18 @@ void Screen::giveFirstFocus() {
     }
 }
 
+void Screen::setTabOrder(std::vector<Control*> order) {
+    m_tabOrder = std::move(order);
+    QWidget* previous = nullptr;
+    for (Control* control : m_tabOrder) {
+        if (!control->takesFocus())
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control->widget());
+        previous = control->widget();
+    }
+}
+
 void Screen::setStackingOrder(const std::vector<Control*>& topFirst) {
     // Surface drawings first, at the bottom, then the windowed controls from the bottom up. The
     // drawings keep their order of creation among themselves: a later one lies over an earlier

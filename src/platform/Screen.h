@@ -59,8 +59,9 @@ public:
     void setDefaultButton(CommandButton* button) { m_defaultButton = button; }
     // With key preview the screen sees every key press before its controls (Form_KeyPress).
     void setKeyPreview(bool on) { m_keyPreview = on; }
-    // At the first show the first control in this order that can hold the focus takes it.
-    void setTabOrder(std::vector<Control*> order) { m_tabOrder = std::move(order); }
+    // Tab and Shift+Tab go through the controls in this order; at the first show the first
+    // control in it that can hold the focus takes it.
+    void setTabOrder(std::vector<Control*> order);
     // Boxes, buttons and pictures, the top one first. Labels, shapes and lines lie beneath them.
     void setStackingOrder(const std::vector<Control*>& topFirst);
 

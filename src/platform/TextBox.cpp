@@ -33,6 +33,8 @@ QWidget* makeEditor(QWidget* parent, const TextBoxStyle& style) {
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setReadOnly(style.locked);
+    // Tab moves on to the next control, as in every other box, instead of typing a tab.
+    edit->setTabChangesFocus(true);
     edit->document()->setDocumentMargin(2);
     QTextOption option = edit->document()->defaultTextOption();
     option.setAlignment(horizontal);

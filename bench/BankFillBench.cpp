@@ -2,9 +2,9 @@
 // finds the separators unchanged and is skipped (what nearly every running tick does).
 
 #include "adaptive/BankLoader.h"
-#include "adaptive/Module1.h"
 #include "adaptive/QuestionBankFill.h"
 #include "bench_paths.h"
+#include "shared/Module1.h"
 
 #include <QFile>
 

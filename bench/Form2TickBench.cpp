@@ -4,11 +4,11 @@
 #include "BenchSupport.h"
 
 #include "adaptive/Form2.h"
-#include "adaptive/Module1.h"
 #include "app/ScreenSet.h"
 #include "editions/Edition.h"
 #include "intro/Form1.h"
 #include "platform/Services.h"
+#include "shared/Module1.h"
 
 #include <QApplication>
 

@@ -5,11 +5,11 @@
 //   section_cpu [EDITION] [SECONDS]
 #include "BenchSupport.h"
 
-#include "adaptive/Module1.h"
 #include "app/ScreenSet.h"
 #include "editions/Edition.h"
 #include "intro/Form1.h"
 #include "platform/QtServices.h"
+#include "shared/Module1.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 // and accept only a test that the writer would write back the same way.
 
 #include "answers/SavedTestFile.h"
-#include "intro/ScoreWeights.h"
+#include "shared/ScoreWeights.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "adaptive/Form2.h"
 
 #include "adaptive/Form2Layout.h"
-#include "adaptive/Module1.h"
 #include "editions/Edition.h"
 #include "platform/Services.h"
+#include "shared/Module1.h"
 
 namespace vanto {
 

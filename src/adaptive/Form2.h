@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Program.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
 #include "platform/Line.h"
@@ -10,6 +9,7 @@
 #include "platform/Shape.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
+#include "shared/Program.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "adaptive/Form2.h"
 
-#include "adaptive/Module1.h"
 #include "adaptive/Scoring.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "adaptive/Form2.h"
-#include "app/Quit.h"
+#include "shared/Quit.h"
 
 #include "adaptive/HelpTexts.h"
-#include "adaptive/Module1.h"
 #include "editions/Edition.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
 
 namespace vanto {
 

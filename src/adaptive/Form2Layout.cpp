@@ -1,10 +1,10 @@
 #include "adaptive/Form2Layout.h"
 
 #include "adaptive/Form2.h"
-#include "adaptive/Module1.h"
 #include "editions/Edition.h"
 #include "platform/NumberText.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
 
 #include <algorithm>
 #include <span>

@@ -1,13 +1,13 @@
 #include "adaptive/Form2.h"
 
-#include "adaptive/Module1.h"
 #include "adaptive/QuestionBankFill.h"
 #include "editions/Edition.h"
-#include "intro/ScoreWeights.h"
 #include "platform/Navigator.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
+#include "shared/ScoreWeights.h"
 
 #include <cmath>
 

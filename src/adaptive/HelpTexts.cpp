@@ -194,16 +194,4 @@ QString helpText(int sectionKind, bool olderWording, const QString& paragraphBre
                                            : qurHelp(olderWording, paragraphBreak);
 }
 
-QString farewellText(int sectionKind) {
-    const bool qur = sectionKind == section::kQurMath;
-    const QString exam = qur ? QStringLiteral("QUR") : QStringLiteral("VANTO");
-    const QString address =
-        qur ? QStringLiteral("qur-support@example.com") : QStringLiteral("support@example.com");
-    return QStringLiteral(
-               "We hope you have found our free %1 MATH section useful. If you have any questions, "
-               "please write to us at %2. Tallowmere Prep offers 5 complete %1 CAT tests as part of "
-               "its online prep course. For more information, visit our web site at www.example.com.")
-        .arg(exam, address);
-}
-
 } // namespace vanto

@@ -1,6 +1,6 @@
 #include "adaptive/QuestionBankFill.h"
 
-#include "adaptive/Module1.h"
+#include "shared/Module1.h"
 
 namespace vanto {
 

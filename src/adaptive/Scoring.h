@@ -1,13 +1,10 @@
 #pragma once
 
-#include "adaptive/Tenths.h"
+#include "shared/Tenths.h"
 
 // The adaptive part of the test: the running score chooses the difficulty level of the next
 // question, and each answer's time is measured against the pace schedule.
 namespace vanto {
-
-// The adaptive score at the start of every section.
-inline constexpr Tenths kStartScore = Tenths::whole(30);
 
 // The difficulty level for a score, by strict comparisons: 0 to 2, or 0 to 3 in the free edition.
 int difficultyLevel(Tenths score, bool freeEdition);

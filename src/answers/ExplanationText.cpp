@@ -1,6 +1,6 @@
 #include "answers/ExplanationText.h"
 
-#include "adaptive/Module1.h"
+#include "shared/Module1.h"
 
 namespace vanto {
 

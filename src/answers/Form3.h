@@ -1,7 +1,6 @@
 #pragma once
 
 #include "answers/ColumnHelpText.h"
-#include "app/Program.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
 #include "platform/Line.h"
@@ -9,6 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/Shape.h"
 #include "platform/TextBox.h"
+#include "shared/Program.h"
 
 #include <array>
 #include <memory>

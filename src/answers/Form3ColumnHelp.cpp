@@ -1,9 +1,9 @@
 #include "answers/Form3.h"
 
-#include "adaptive/Module1.h"
 #include "answers/ColumnHelpText.h"
 #include "editions/Edition.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
 
 namespace vanto {
 

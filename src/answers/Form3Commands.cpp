@@ -1,11 +1,11 @@
 #include "answers/Form3.h"
 
-#include "adaptive/Module1.h"
 #include "answers/SavedTestFile.h"
-#include "app/Quit.h"
 #include "platform/Navigator.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
+#include "shared/Quit.h"
 
 namespace vanto {
 

@@ -1,8 +1,8 @@
 #include "answers/Form3.h"
 
-#include "adaptive/Module1.h"
 #include "answers/ExplanationText.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
 
 namespace vanto {
 

@@ -1,11 +1,11 @@
 #include "answers/Form3.h"
 
-#include "adaptive/Module1.h"
 #include "answers/ResultsRules.h"
 #include "editions/Edition.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
 
 #include <algorithm>
 #include <iterator>

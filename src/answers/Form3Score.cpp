@@ -1,9 +1,9 @@
 #include "answers/Form3.h"
 
-#include "adaptive/Module1.h"
 #include "answers/ResultsRules.h"
 #include "answers/SectionScore.h"
 #include "editions/Edition.h"
+#include "shared/Module1.h"
 
 namespace vanto {
 

@@ -1,9 +1,9 @@
 #include "answers/Form4.h"
 
-#include "adaptive/Module1.h"
 #include "platform/Navigator.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Program.h"
 #include "platform/CommandButton.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
+#include "shared/Program.h"
 
 // Form4, the print screen: it prints the text that the answer page handed over by showing it in
 // a large box and printing the screen's own image.

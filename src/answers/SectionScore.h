@@ -1,6 +1,6 @@
 #pragma once
 
-#include "adaptive/Module1.h"
+#include "shared/Module1.h"
 
 #include <QString>
 

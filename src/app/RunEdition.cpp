@@ -1,10 +1,10 @@
 #include "app/RunEdition.h"
 
 #include "adaptive/EmbeddedBank.h"
-#include "adaptive/Module1.h"
 #include "app/ScreenSet.h"
 #include "editions/Edition.h"
 #include "platform/QtServices.h"
+#include "shared/Module1.h"
 
 #include <QApplication>
 #include <QStandardPaths>

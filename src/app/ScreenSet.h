@@ -1,8 +1,8 @@
 #pragma once
 
 #include "adaptive/QuestionBankFill.h"
-#include "app/Program.h"
 #include "platform/Navigator.h"
+#include "shared/Program.h"
 
 #include <array>
 #include <memory>

@@ -1,17 +1,17 @@
 #include "intro/Form1.h"
 
-#include "adaptive/Module1.h"
 #include "adaptive/QuestionBankFill.h"
 #include "answers/SavedTestFile.h"
 #include "editions/Edition.h"
 #include "intro/IntroductionTexts.h"
-#include "intro/ScoreWeights.h"
 #include "intro/SkillLevel.h"
 #include "intro/StartupTexts.h"
 #include "platform/Navigator.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
+#include "shared/ScoreWeights.h"
 
 namespace vanto {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/Program.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
 #include "platform/OptionButton.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
+#include "shared/Program.h"
 
 // Form1, the introduction screen and the program's start-up screen. Its load step fixes what the
 // edition decides (settings, score weights, screen width, instruction text), hides the screen

@@ -1,8 +1,8 @@
 #include "intro/SkillLevel.h"
 
-#include "adaptive/Module1.h"
-#include "adaptive/Scoring.h"
 #include "intro/PaceSchedules.h"
+#include "shared/Module1.h"
+#include "shared/ScoreWeights.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
 #include "intro/frmSplash.h"
 
-#include "adaptive/Module1.h"
 #include "editions/Edition.h"
 #include "platform/Navigator.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "shared/Module1.h"
 
 #include <QPixmap>
 

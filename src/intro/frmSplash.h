@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/Program.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/Timer.h"
+#include "shared/Program.h"
 
 #include <array>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "answers/SavedTestFile.h"
 #include "editions/Edition.h"
-#include "intro/ScoreWeights.h"
+#include "shared/ScoreWeights.h"
 #include "support/ChildProcess.h"
 
 #include <QDir>

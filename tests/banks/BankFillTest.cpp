@@ -1,7 +1,7 @@
 #include "BankFixtures.h"
 #include "adaptive/BankLoader.h"
-#include "adaptive/Module1.h"
 #include "adaptive/QuestionBankFill.h"
+#include "shared/Module1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "adaptive/Module1.h"
 #include "adaptive/Scoring.h"
 #include "editions/Edition.h"
-#include "intro/ScoreWeights.h"
+#include "shared/Module1.h"
+#include "shared/ScoreWeights.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>

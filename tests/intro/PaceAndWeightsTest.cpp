@@ -1,6 +1,6 @@
-#include "adaptive/Module1.h"
-#include "intro/ScoreWeights.h"
 #include "intro/SkillLevel.h"
+#include "shared/Module1.h"
+#include "shared/ScoreWeights.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "adaptive/Module1.h"
 #include "app/ScreenSet.h"
 #include "editions/Edition.h"
+#include "shared/Module1.h"
 #include "support/FakeServices.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,7 @@
-#include "intro/ScoreWeights.h"
+#include "shared/ScoreWeights.h"
 
-#include "adaptive/Module1.h"
-#include "adaptive/Scoring.h"
 #include "editions/Edition.h"
+#include "shared/Module1.h"
 
 #include <algorithm>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "adaptive/Tenths.h"
+#include "shared/Tenths.h"
 
 #include <QString>
 

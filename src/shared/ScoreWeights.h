@@ -1,11 +1,14 @@
 #pragma once
 
-#include "adaptive/Tenths.h"
+#include "shared/Tenths.h"
 
 namespace vanto {
 
 struct Edition;
 struct Module1;
+
+// The adaptive score at the start of every section.
+inline constexpr Tenths kStartScore = Tenths::whole(30);
 
 // The weight by which a right answer raises and a wrong one lowers the adaptive score, by
 // position: the early positions count the most.

@@ -76,7 +76,7 @@ int sectionScore(const SectionScoreInput& input) {
     return static_cast<int>(s);
 }
 
-void fillPercentileTable(Table<int, kLastPassage>& table, int sectionKind) {
+void fillPercentileTable(Table<int, kLastPercentileEntry>& table, int sectionKind) {
     for (const PercentileBand& band : kPercentiles)
         for (int score = band.lowScore; score <= band.highScore; ++score)
             table[score] = band.tableA;

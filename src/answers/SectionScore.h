@@ -25,7 +25,7 @@ long long scaledScore(Tenths score, int position, int questionsPerLevel);
 int sectionScore(const SectionScoreInput& input);
 
 // Writes the percentile of every section score from 1 to 60 for the section kind.
-void fillPercentileTable(Table<int, kLastPassage>& table, int sectionKind);
+void fillPercentileTable(Table<int, kLastPercentileEntry>& table, int sectionKind);
 
 // The three lines of the score text; shownScore is the section score, or the second exam's
 // 200-800 form of it.

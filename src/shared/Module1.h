@@ -26,6 +26,8 @@ using MaybeTenths = std::optional<Tenths>;
 inline constexpr int kLastQuestionId = 200;
 inline constexpr int kLastTimedPosition = 60;
 inline constexpr int kLastPassage = 100;
+// The percentile table holds entries 0 to 100; the section scores 1 to 60 use it.
+inline constexpr int kLastPercentileEntry = 100;
 inline constexpr int kSavedPositions = 41;
 
 struct Module1 {
@@ -70,7 +72,7 @@ struct Module1 {
     // Reading passages by the first position of their group.
     Table<QString, kLastPassage> passage;
     // Percentile by section score (1 to 60 used).
-    Table<int, kLastPassage> percentileTable{};
+    Table<int, kLastPercentileEntry> percentileTable{};
     int timeHidden = 0;
     int sectionScore = 0;
     // CR LF, or CR LF CR LF.

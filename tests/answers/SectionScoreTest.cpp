@@ -30,7 +30,7 @@ TEST_P(SectionScoreRules, ScoreAndPercentile) {
                                 .rightAnswers = c.rightAnswers,
                                 .mathTopScores = c.mathTopScores});
     EXPECT_EQ(s, c.expected);
-    Table<int, kLastPassage> percentiles{};
+    Table<int, kLastPercentileEntry> percentiles{};
     fillPercentileTable(percentiles, c.sectionKind);
     EXPECT_EQ(percentiles[s], c.percentile);
 }
@@ -76,7 +76,7 @@ TEST(SectionScoreRules, ScalingRoundsDownExactlyOnTenths) {
 
 TEST(SectionScoreRules, TablesCoverEveryScore) {
     for (int kind : {0, 2}) {
-        Table<int, kLastPassage> percentiles{};
+        Table<int, kLastPercentileEntry> percentiles{};
         fillPercentileTable(percentiles, kind);
         EXPECT_EQ(percentiles[0], 0);
         EXPECT_EQ(percentiles[61], 0);

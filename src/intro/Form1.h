@@ -12,6 +12,10 @@
 // and opens the splash, which shows this screen again when it ends. Then the user reads the
 // texts, sets a skill level (the Test Cadentor's pace) and presses Press to Start, or reviews a
 // saved test.
+//
+// The files of this class, one concern each: Form1Design.cpp (controls, places and tab order),
+// Form1.cpp (construction and the load step), Form1Start.cpp (the skill options and Press to
+// Start), Form1Texts.cpp (the text buttons) and Form1Review.cpp (Review Prior Test).
 namespace vanto {
 
 class Form1 final : public Screen {

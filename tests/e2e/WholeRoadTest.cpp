@@ -3,6 +3,8 @@
 #include "support/EditionBanks.h"
 #include "support/RunningSection.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 // Every edition, the whole road: start-up, a section with right and wrong answers, a pause and
@@ -30,9 +32,11 @@ struct Page {
 };
 
 // The explanations of the section's end and of a review differ only in how many line ends a
-// paragraph break holds at the last fill.
+// paragraph break holds at the last fill; a stem that begins with one follows a line end of the
+// explanation's heading, so a run of line ends stands for one break.
 QString singleBreaks(QString text) {
-    return text.replace(QStringLiteral("\r\n\r\n"), QStringLiteral("\r\n"));
+    static const QRegularExpression lineEnds(QStringLiteral("(\r\n)+"));
+    return text.replace(lineEnds, QStringLiteral("\r\n"));
 }
 
 Page read(Form3& page, int questions) {

@@ -1,4 +1,5 @@
 #include "editions/Edition.h"
+#include "platform/Units.h"
 #include "support/EditionBanks.h"
 #include "support/RunningSection.h"
 
@@ -60,6 +61,28 @@ double overflow(const TextBox& box) {
     return height - edit->viewport()->height();
 }
 
+// How many pixels of the stem's first line of text the chart hides: the picture stands over the
+// top of the question box at the chart's question, so its stem must begin below the picture (a
+// leading paragraph break gives it the room). Zero or less when the text starts below it.
+double hiddenUnderPicture(const Form2& form) {
+    const PictureBox& picture = form.test1q9pic;
+    const TextBox& box = form.Questiontext;
+    if (!picture.visible() || picture.left() >= box.left() + box.width() ||
+        picture.left() + picture.width() <= box.left())
+        return 0;
+    const double covered = twipsToPixels(picture.top() + picture.height() - box.top());
+    const auto* edit = qobject_cast<const QPlainTextEdit*>(box.widget());
+    const QTextDocument* document = edit->document();
+    const auto* layout = qobject_cast<const QPlainTextDocumentLayout*>(document->documentLayout());
+    double firstText = document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid() && block.text().trimmed().isEmpty();
+         block = block.next()) {
+        layout->blockBoundingRect(block);
+        firstText += block.layout()->boundingRect().height();
+    }
+    return covered - firstText;
+}
+
 QString separatorName(const QString& separator) {
     return separator == kCrLf ? QStringLiteral("CR LF") : QStringLiteral("CR LF CR LF");
 }
@@ -85,6 +108,8 @@ void measureShownQuestion(RunningSection& run, const BankItem& item, const Place
             misfits[place].push_back({separatorName(separator), name, pixels});
     };
     measure(form.Questiontext, QStringLiteral("stem"));
+    if (const double pixels = hiddenUnderPicture(form); pixels > 0)
+        misfits[place].push_back({separatorName(separator), QStringLiteral("stem under the chart"), pixels});
     for (int c = 0; c < 5; ++c) {
         ASSERT_EQ(answers[c]->text(), item.choices[static_cast<std::size_t>(c)]);
         measure(*answers[c], QStringLiteral("choice ") + QChar(u'A' + c));
@@ -214,9 +239,15 @@ TEST(QuestionFit, TextsTallerThanTheirBoxesAreFoundWhereTheyRunOver) {
          {"6:2 wide, CR LF CR LF: stem", "6:2 narrow, CR LF CR LF: stem"}},
         {"six lines fit the question box, not the shorter box under the chart of position 9",
          "vanto1mx",
-         {fixtureItem(8, 1, sixLines), fixtureItem(9, 1, sixLines)},
+         {fixtureItem(8, 1, sixLines), fixtureItem(9, 1, QStringLiteral("{P}") + sixLines)},
          {"9:1 wide, CR LF CR LF: stem", "9:1 wide, CR LF: stem", "9:1 narrow, CR LF CR LF: stem",
           "9:1 narrow, CR LF: stem"}},
+        {"at the chart's position a stem begins below the picture only after a paragraph break",
+         "vanto1mx",
+         {fixtureItem(9, 1, QStringLiteral("A short stem.")),
+          fixtureItem(9, 2, QStringLiteral("{P}A short stem after a break."))},
+         {"9:1 wide, CR LF CR LF: stem under the chart", "9:1 wide, CR LF: stem under the chart",
+          "9:1 narrow, CR LF CR LF: stem under the chart", "9:1 narrow, CR LF: stem under the chart"}},
         {"a long choice runs over its answer box",
          "vanto4v",
          {fixtureItem(3, 0, QStringLiteral("A short stem beside the passage."), longChoice)},
